@@ -9,6 +9,7 @@ function(_kavrel_precompiled target)
 endfunction()
 _kavrel_precompiled(kavrel_precompiled)
 _kavrel_precompiled(kavrel_test_precompiled <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(kavrel_test_precompiled PRIVATE GTest::gmock)
 
 # Sets `result` to the files that match the patterns, without those under the sub-folders in `excluded`.
 function(_kavrel_glob result excluded)
