@@ -1,0 +1,24 @@
+#include "app/AppSettings.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace kavrel {
+
+QByteArray AppSettings::BuiltInAsset() {
+    return Files::Read(":/assets/settings.json");
+}
+
+AppSettings::AppSettings(const QByteArray& asset) {
+    _overrides.Bind(GeneralSettings);
+
+    _overrides.Apply(asset, "The settings asset");
+}
+
+void AppSettings::LoadSettingsOverrides(const AppPaths& paths) {
+    const QString path = paths.PersistentData + "/cfg/settings.json";
+    Log::Development("Loading application configuration overrides from: " + path);
+    _overrides.ApplyFile(path);
+}
+
+}  // namespace kavrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "core/settings/GeneralSettings.h"
+#include "core/settings/SettingsOverrides.h"
+#include "platform/AppPaths.h"
+
+namespace kavrel {
+
+/// Every settings record of the app. Components keep references to them, so a change is seen by all at once.
+///
+/// A value comes from the record's default, then the settings asset, then the override file. Whoever starts the app
+/// may set values between the last two.
+class AppSettings {
+public:
+    /// The content of assets/settings.json, which has the form of the override file.
+    static QByteArray BuiltInAsset();
+
+    explicit AppSettings(const QByteArray& asset = BuiltInAsset());
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
+    /// Applies cfg/settings.json, if there is one. Throws `SettingsError` for one that is malformed or has a bad value.
+    void LoadSettingsOverrides(const AppPaths& paths);
+
+    kavrel::GeneralSettings GeneralSettings;
+
+private:
+    SettingsOverrides _overrides;
+};
+
+}  // namespace kavrel
