@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/SceneMath.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+
+namespace kavrel {
+
+enum class ShadowCasting { Off, On, ShadowsOnly };
+
+/// Anything that is drawn. To the picture it is always one mesh with one material at its object's place; without
+/// either, nothing is drawn. An object may have several.
+class Renderer : public Component {
+public:
+    using Component::Component;
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
+    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    /// A material that only this renderer uses: a copy, made on the first call after `SetMaterial`.
+    Material& OwnMaterial();
+
+    /// The world-space box around the mesh.
+    Bounds WorldBounds() const;
+
+    ShadowCasting Shadows = ShadowCasting::On;
+    bool ReceiveShadows = true;
+
+protected:
+    std::shared_ptr<Mesh> _mesh;
+
+private:
+    std::shared_ptr<Material> _material;
+    bool _ownsMaterial = false;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,74 @@
+#include "engine/ui/Display.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+namespace kavrel {
+
+Display::Display(Engine& engine, QQuickItem& parent) : _engine(engine) {
+    setParentItem(&parent);
+    setClip(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setSize(_engine.ScreenSize);
+    window()->installEventFilter(this);
+}
+
+bool Display::eventFilter(QObject* /*watched*/, QEvent* event) {
+    using enum PointerEvent::Phase;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            auto& mouse = static_cast<QMouseEvent&>(*event);
+            return mouse.button() == Qt::LeftButton && FilterPointer(mouse, mouse.isBeginEvent() ? Pressed : Released);
+        }
+        case QEvent::TouchBegin:
+            return FilterPointer(static_cast<QPointerEvent&>(*event), Pressed);
+        case QEvent::TouchEnd:
+            return FilterPointer(static_cast<QPointerEvent&>(*event), Released);
+        case QEvent::MouseMove:
+        case QEvent::TouchUpdate:
+            return FilterPointer(static_cast<QPointerEvent&>(*event), Moved);
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            if ((key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back) && !key.isAutoRepeat()) {
+                _engine.GetInput().PostEscape(event->type() == QEvent::KeyPress);
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Display::FilterPointer(QPointerEvent& event, PointerEvent::Phase phase) {
+    if (_press || event.points().isEmpty()) return false;
+    const QPointF local = mapFromScene(event.points().first().scenePosition());
+    const PointerEvent pointer{phase, {local.x(), height() - local.y()}, std::chrono::milliseconds(event.timestamp())};
+
+    if (phase != PointerEvent::Phase::Pressed) {
+        if (_pointerIsDown) _engine.GetInput().Post(pointer);
+        if (phase == PointerEvent::Phase::Released) _pointerIsDown = false;
+        return false;
+    }
+    if (!contains(local)) return false;
+
+    // Only after the window has delivered the press is it known whether it fell through to this item.
+    _pointerIsDown = true;
+    _press = pointer;
+    _press->OverUi = true;
+    static_cast<QObject*>(window())->event(&event);
+    _engine.GetInput().Post(*std::exchange(_press, std::nullopt));
+    return true;
+}
+
+void Display::mousePressEvent(QMouseEvent* /*event*/) {
+    if (_press) _press->OverUi = false;
+}
+
+void Display::geometryChange(const QRectF& geometry, const QRectF& previous) {
+    QQuickItem::geometryChange(geometry, previous);
+    if (!geometry.isEmpty()) _engine.ScreenSize = geometry.size().toSize();
+}
+
+}  // namespace kavrel
