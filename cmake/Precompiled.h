@@ -1,5 +1,11 @@
 // Third-party headers that nearly every file needs. Files still include what they use.
+
+// libstdc++ 12's stable_sort calls a function that it has itself deprecated, and clang blames the caller.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

@@ -16,10 +16,6 @@ struct ARModeSwitchEvent : Message<"ARModeSwitchEvent", ARToggleMode> {
     using Message::Message;
 };
 
-/// An item was taken into a work mode. Each `T` makes a class of its own.
-template <class T>
-using AddItemToRecentEvent = Message<"AddItemToRecentEvent", T>;
-
 /// A download of the chosen item has started; the source cancels it.
 using DataDownloadStartedEvent = Message<"DataDownloadStartedEvent", CancellationSource>;
 using DownloadCancelledEvent = Message<"DownloadCancelledEvent">;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "platform/Json.h"
+
+/// Reads records from JSON objects the forgiving way: names match in any letter case, and a member that is absent or
+/// null leaves its field as it is. A value of the wrong kind throws.
+namespace kavrel::JsonMembers {
+
+/// The member's value, or null when it is absent or null. Throws `FormatError` when `object` is no object.
+const Json* Find(const Json& object, const char* name);
+
+template <class T>
+void Read(const Json& object, const char* name, T& field) {
+    if (const Json* value = Find(object, name)) value->get_to(field);
+}
+
+/// A number counts as its text, since ids come in both forms.
+void Read(const Json& object, const char* name, QString& field);
+void Read(const Json& object, const char* name, std::optional<QString>& field);
+
+}  // namespace kavrel::JsonMembers

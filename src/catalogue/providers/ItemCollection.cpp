@@ -1,0 +1,97 @@
+#include "catalogue/providers/ItemCollection.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "catalogue/items/JsonMembers.h"
+#include "catalogue/items/MetadataClass.h"
+#include "platform/Errors.h"
+
+namespace kavrel {
+namespace {
+
+template <class T>
+using MetadataOf = std::remove_cvref_t<decltype(std::declval<T>().Metadata())>;
+
+Json ToJson(const auto& value) {
+    return value;
+}
+
+Json ToJson(const std::optional<QString>& text) {
+    return text ? Json(*text) : Json();
+}
+
+Json ToJson(const glm::vec3& size) {
+    return {{"x", size.x}, {"y", size.y}, {"z", size.z}};
+}
+
+void ReadField(const Json& object, const char* name, auto& field) {
+    JsonMembers::Read(object, name, field);
+}
+
+void ReadField(const Json& object, const char* name, glm::vec3& size) {
+    if (const Json* value = JsonMembers::Find(object, name)) {
+        JsonMembers::Read(*value, "x", size.x);
+        JsonMembers::Read(*value, "y", size.y);
+        JsonMembers::Read(*value, "z", size.z);
+    }
+}
+
+template <class T>
+Json WriteItem(const T& item) {
+    Json metadata{{"$type", MetadataClass<MetadataOf<T>>::FullName}};
+    ForEachMetadataField<MetadataOf<T>>(
+        [&](const char* name, auto member) { metadata[name] = ToJson(std::invoke(member, item.Metadata())); });
+    return {{"ItemQrCodeSource", item.ItemQrCodeSource()},
+            {"Metadata", std::move(metadata)},
+            {"PreviewUrl", item.PreviewUrl()}};
+}
+
+template <class T>
+std::shared_ptr<const T> ReadItem(const Json& json) {
+    const Json* fields = JsonMembers::Find(json, "Metadata");
+    if (!fields) throw FormatError("An item has no metadata.");
+    QString type = MetadataClass<MetadataOf<T>>::FullName;
+    JsonMembers::Read(*fields, "$type", type);
+    if (type != MetadataClass<MetadataOf<T>>::FullName) throw FormatError("An item has metadata of the type " + type);
+
+    MetadataOf<T> metadata;
+    ForEachMetadataField<MetadataOf<T>>([&]<class Member>(const char* name, [[maybe_unused]] Member member) {
+        if constexpr (std::is_member_object_pointer_v<Member>) ReadField(*fields, name, metadata.*member);
+    });
+    QString qrCodeSource;
+    QString previewUrl;
+    JsonMembers::Read(json, "ItemQrCodeSource", qrCodeSource);
+    JsonMembers::Read(json, "PreviewUrl", previewUrl);
+    return std::make_shared<const T>(std::move(qrCodeSource), std::move(metadata), std::move(previewUrl));
+}
+
+}  // namespace
+
+template <class T>
+std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text) {
+    const Json json = Json::parse(text);
+    const Json* version = JsonMembers::Find(json, "Version");
+    if (!version || !version->is_number()) throw FormatError("The list has no version.");
+    if (*version != Version) return std::nullopt;
+
+    ItemCollection collection;
+    if (const Json* items = JsonMembers::Find(json, "Items")) {
+        if (!items->is_array()) throw FormatError("The list's items are no array.");
+        for (const Json& item : *items) collection.Items.push_back(ReadItem<T>(item));
+    }
+    return collection;
+}
+
+template <class T>
+QByteArray ItemCollection<T>::Serialize() const {
+    Json items = Json::array();
+    for (const auto& item : Items) items.push_back(WriteItem(*item));
+    return QByteArray::fromStdString(Json{{"Version", Version}, {"Items", std::move(items)}}.dump());
+}
+
+template struct ItemCollection<TileInfo>;
+template struct ItemCollection<GeometryInfo>;
+template struct ItemCollection<ARProjectInfo>;
+
+}  // namespace kavrel
