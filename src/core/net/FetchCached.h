@@ -1,0 +1,66 @@
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <utility>
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/cache/ICache.h"
+#include "core/logging/KvLog.h"
+#include "core/net/WebRequests.h"
+#include "platform/Errors.h"
+#include "platform/Task.h"
+
+namespace kavrel {
+namespace detail {
+
+template <class T>
+Task<T> AsTask(Task<T> task) {
+    return task;
+}
+
+template <class T>
+Task<T> AsTask(T value) {
+    co_return std::move(value);
+}
+
+template <class Read>
+using ReadTask = decltype(AsTask(std::declval<Read&>()(QByteArray())));
+
+}  // namespace detail
+
+/// Gives what `read` makes of a resource: of the cached entry if that is usable, else of what `download` brings.
+/// A download is stored only once `read` has accepted it, so a hotspot's login page never poisons the cache.
+///
+/// `download` gives a `Task<QByteArray>`. `read` takes the bytes and gives a value or a task of one; it throws for
+/// bytes that are of no use. Both live as long as this task, so they may be coroutine lambdas that capture by value.
+template <std::invocable Download, std::invocable<QByteArray> Read>
+detail::ReadTask<Read> FetchCached(ICache& cache, QString root, QString resource, Download download, Read read) {
+    if (cache.IsCached(root, resource)) {
+        try {
+            const QByteArray cached = co_await cache.LoadAsync(root, resource);
+            co_return co_await detail::AsTask(read(cached));
+        } catch (const OperationCancelled&) {
+            throw;
+        } catch (const std::exception& error) {
+            KvLog::LogTrace("Cache", "FetchCached", "Fetching " + resource + " again: " + error.what());
+        }
+    }
+    const QByteArray data = co_await download();
+    auto result = co_await detail::AsTask(read(data));
+    co_await cache.StoreAsync(root, resource, data);
+    co_return std::move(result);
+}
+
+/// The same for a plain request, kept under its URL:
+///
+///     QImage image = co_await FetchCached(http, cache, "TileTextures", {.Url = url}, Images::DecodeAsync);
+template <std::invocable<QByteArray> Read>
+detail::ReadTask<Read> FetchCached(IHttpClient& http, ICache& cache, const QString& root, const HttpRequest& request,
+                                   Read read) {
+    return FetchCached(cache, root, request.Url, [&http, request] { return Fetch(http, request); }, std::move(read));
+}
+
+}  // namespace kavrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/device/IReachability.h"
+#include "platform/http/IHttpClient.h"
+
+class QNetworkAccessManager;
+
+namespace kavrel {
+
+class HttpTransfer;
+
+/// The app's HTTP client, for the main thread. It speaks http and https only, keeps no cookies, and follows redirects
+/// without carrying credentials to another origin. Time-outs run on the clock; one of zero or less means none.
+class HttpClient final : public IHttpClient {
+public:
+    /// Both must outlive the client.
+    HttpClient(Clock& clock, const IReachability& reachability);
+    ~HttpClient() override;
+
+    Task<HttpResponse> Send(HttpRequest request) override;
+
+    /// Ends every request, now and from now on, by throwing `OperationCancelled` into the task that waits for it.
+    void Stop();
+
+private:
+    Clock& _clock;
+    const IReachability& _reachability;
+    std::unique_ptr<QNetworkAccessManager> _network;
+    std::vector<HttpTransfer*> _transfers;
+    bool _stopped = false;
+};
+
+}  // namespace kavrel

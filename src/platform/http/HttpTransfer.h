@@ -1,0 +1,56 @@
+#pragma once
+
+#include <coroutine>
+#include <optional>
+
+#include <QObject>
+#include <QUrl>
+
+#include "platform/http/IHttpClient.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kavrel {
+
+/// One request of `HttpClient` on its way, through any redirects. It lives in the task that awaits its end, so
+/// whatever ends it may destroy it.
+class HttpTransfer final : public QObject {
+public:
+    struct End {
+        HttpTransfer& Transfer;
+
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter) const { Transfer._waiter = waiter; }
+        /// None when the transfer was cancelled.
+        std::optional<HttpResponse> await_resume() const { return std::move(Transfer._response); }
+    };
+
+    HttpTransfer(QNetworkAccessManager& network, HttpRequest request);
+
+    void Start();
+    End Ended() { return {*this}; }
+
+    /// Ends with a connection error: at once, or from the event loop.
+    void Fail(const QString& reason);
+    void FailSoon(const QString& reason);
+    void Cancel() { Finish(std::nullopt); }
+
+private:
+    void OnProgress(qint64 received, qint64 total) const;
+    void OnReplyFinished();
+    void Follow(const QUrl& target, int status);
+    int StatusCode() const;
+    void DropReply();
+    void Finish(std::optional<HttpResponse> response);
+
+    QNetworkAccessManager& _network;
+    HttpRequest _request;
+    QUrl _url;
+    int _redirects = 0;
+    QNetworkReply* _reply = nullptr;
+    std::coroutine_handle<> _waiter;
+    std::optional<HttpResponse> _response;
+};
+
+}  // namespace kavrel
