@@ -11,6 +11,8 @@ QByteArray AppSettings::BuiltInAsset() {
 
 AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(GeneralSettings);
+    _overrides.Bind(SessionService);
+    _overrides.Bind(SessionServiceIntegration);
 
     _overrides.Apply(asset, "The settings asset");
 }

@@ -5,6 +5,8 @@
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
 #include "platform/AppPaths.h"
+#include "session/service/SessionServiceIntegration.h"
+#include "session/service/SessionServiceNetworkAdapter.h"
 
 namespace kavrel {
 
@@ -25,6 +27,8 @@ public:
     void LoadSettingsOverrides(const AppPaths& paths);
 
     kavrel::GeneralSettings GeneralSettings;
+    SessionServiceNetworkAdapter::Settings SessionService;
+    kavrel::SessionServiceIntegration::Settings SessionServiceIntegration;
 
 private:
     SettingsOverrides _overrides;
