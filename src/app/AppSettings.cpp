@@ -13,6 +13,10 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(GeneralSettings);
     _overrides.Bind(SessionService);
     _overrides.Bind(SessionServiceIntegration);
+    _overrides.Bind(TileDirectorySettings);
+    _overrides.Bind(GroutDirectorySettings);
+    _overrides.Bind(GeometryDirectorySettings);
+    _overrides.Bind(RecentProvidersSettings);
 
     _overrides.Apply(asset, "The settings asset");
 }

@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+#include "catalogue/providers/ARPlaceDirectoryBrowserProvider.h"
+#include "catalogue/providers/GroutDirectoryBrowserProvider.h"
+#include "catalogue/providers/RecentProviderSettings.h"
+#include "catalogue/providers/TileDirectoryBrowserProvider.h"
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
 #include "platform/AppPaths.h"
@@ -29,6 +33,10 @@ public:
     kavrel::GeneralSettings GeneralSettings;
     SessionServiceNetworkAdapter::Settings SessionService;
     kavrel::SessionServiceIntegration::Settings SessionServiceIntegration;
+    TileDirectoryBrowserProvider::Settings TileDirectorySettings;
+    GroutDirectoryBrowserProvider::Settings GroutDirectorySettings;
+    ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;
+    RecentProviderSettings RecentProvidersSettings;
 
 private:
     SettingsOverrides _overrides;
