@@ -1,0 +1,7 @@
+// A hairline between rows. Give it a width.
+import QtQuick
+
+Surface {
+    implicitHeight: 1
+    tint: "outline"
+}
