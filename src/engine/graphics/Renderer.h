@@ -9,6 +9,8 @@
 
 namespace kavrel {
 
+class Camera;
+
 enum class ShadowCasting { Off, On, ShadowsOnly };
 
 /// Anything that is drawn. To the picture it is always one mesh with one material at its object's place; without
@@ -25,6 +27,9 @@ public:
 
     /// The world-space box around the mesh.
     Bounds WorldBounds() const;
+
+    /// Called when everything has moved and the picture is about to be made: for a mesh that depends on the viewer.
+    virtual void PrepareFor(const Camera& /*camera*/) {}
 
     ShadowCasting Shadows = ShadowCasting::On;
     bool ReceiveShadows = true;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QQuickItem>
+
+class QQmlEngine;
+
+namespace kavrel {
+
+class Engine;
+class ImageItem;
+
+/// Shows what the engine's main camera sees: the device camera's picture, the scene over it, and outlines. It fills
+/// the display beneath all screens and takes no input. Without a camera it is hidden and holds nothing of any scene.
+///
+/// Destroy it before the QML engine and the window.
+class SceneView : public QQuickItem {
+public:
+    SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display);
+    ~SceneView() override;
+
+    /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
+    bool Sync();
+
+    /// How many meshes and pictures have been handed to the graphics card so far.
+    std::int64_t UploadCount() const { return _uploads; }
+
+private:
+    Engine& _engine;
+    [[maybe_unused]] QQmlEngine& _qml;
+    ImageItem* _background;
+    std::int64_t _uploads = 0;
+};
+
+}  // namespace kavrel
