@@ -1,0 +1,19 @@
+#include "tracking/AREnvironmentProbe.h"
+
+namespace kavrel {
+
+AREnvironmentProbe::AREnvironmentProbe(SceneObject& object, ARSessionOrigin& origin, const ProbeState& state)
+    : Component(object), _origin(origin), _id(state.Id), _reflectionProbe(object.AddComponent<ReflectionProbe>()) {
+    _reflectionProbe.Size *= origin.Scale();
+    Apply(state);
+}
+
+bool AREnvironmentProbe::Apply(const ProbeState& state) {
+    Object().SetWorldPose(_origin.ToWorld(state.ProbePose));
+    std::shared_ptr<Texture>& texture = _reflectionProbe.CustomTexture;
+    if (state.Panorama.isNull() || (texture && texture->Image().cacheKey() == state.Panorama.cacheKey())) return false;
+    texture = std::make_shared<Texture>(state.Panorama);
+    return true;
+}
+
+}  // namespace kavrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/EventHub.h"
+#include "core/events/Subscriptions.h"
+#include "core/input/PlayerInput.h"
+#include "engine/Engine.h"
+#include "support/FakeTrackingBackend.h"
+#include "tracking/ARRig.h"
+
+namespace kavrel::test {
+
+/// A running AR scene on a fake tracking service. The phone starts at the origin, looking along +z.
+///
+/// The scene closes in `TearDown`, while the members of a derived fixture still live, as the services of a real scene
+/// do. Services that are local to a test's body must not be used by a component that is left in the scene.
+class ARTest : public testing::Test {
+protected:
+    explicit ARTest(float originScale = 1);
+
+    void TearDown() override { CloseScene(); }
+
+    /// Frames of a sixtieth of a second.
+    void Step(int frames = 1);
+    /// Frames until `duration` has passed.
+    void Advance(Seconds duration);
+    /// Turns the screen's centre to a point, in real metres, and runs a frame.
+    void LookAt(Vec3 point);
+
+    /// A press and its release, a frame each.
+    void Tap(Vec2 pixel, bool overUi = false);
+    void Tap() { Tap(engine.ScreenCenter()); }
+    /// `LookAt`, then a tap on the screen's centre.
+    void TapAt(Vec3 point);
+    void PressEscape();
+
+    /// Afterwards `scene` and `rig` must not be used.
+    void CloseScene();
+
+    /// A list that collects a copy of each `TMessage` from now on.
+    template <class TMessage>
+    std::vector<TMessage>& Record() {
+        auto messages = std::make_shared<std::vector<TMessage>>();
+        _recordings.Add<TMessage>(hub, [messages](const TMessage& message) { messages->push_back(message); });
+        return *messages;
+    }
+
+    Clock clock;
+    EventProxy proxy;
+    EventHub hub{proxy};
+    FakeTrackingBackend device;
+    Engine engine{clock};
+    Scene& scene;
+    ARRig rig;
+    PlayerInput input{engine.GetInput()};
+
+private:
+    WeakRef<Scene> _openScene{&scene};
+    Subscriptions _recordings;
+};
+
+}  // namespace kavrel::test
