@@ -13,6 +13,7 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(GeneralSettings);
     _overrides.Bind(SessionService);
     _overrides.Bind(SessionServiceIntegration);
+    _overrides.Bind(QRScanSettings);
     _overrides.Bind(TileDirectorySettings);
     _overrides.Bind(GroutDirectorySettings);
     _overrides.Bind(GeometryDirectorySettings);

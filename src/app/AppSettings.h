@@ -6,6 +6,7 @@
 #include "catalogue/providers/GroutDirectoryBrowserProvider.h"
 #include "catalogue/providers/RecentProviderSettings.h"
 #include "catalogue/providers/TileDirectoryBrowserProvider.h"
+#include "core/qr/ARQRProvider.h"
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
 #include "platform/AppPaths.h"
@@ -33,6 +34,7 @@ public:
     kavrel::GeneralSettings GeneralSettings;
     SessionServiceNetworkAdapter::Settings SessionService;
     kavrel::SessionServiceIntegration::Settings SessionServiceIntegration;
+    ARQRProvider::Settings QRScanSettings;
     TileDirectoryBrowserProvider::Settings TileDirectorySettings;
     GroutDirectoryBrowserProvider::Settings GroutDirectorySettings;
     ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;

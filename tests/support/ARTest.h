@@ -1,15 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <gtest/gtest.h>
 
-#include "core/events/EventHub.h"
-#include "core/events/Subscriptions.h"
 #include "core/input/PlayerInput.h"
 #include "engine/Engine.h"
 #include "support/FakeTrackingBackend.h"
+#include "support/MessageRecorder.h"
 #include "tracking/ARRig.h"
 
 namespace kavrel::test {
@@ -41,17 +37,9 @@ protected:
     /// Afterwards `scene` and `rig` must not be used.
     void CloseScene();
 
-    /// A list that collects a copy of each `TMessage` from now on.
-    template <class TMessage>
-    std::vector<TMessage>& Record() {
-        auto messages = std::make_shared<std::vector<TMessage>>();
-        _recordings.Add<TMessage>(hub, [messages](const TMessage& message) { messages->push_back(message); });
-        return *messages;
-    }
-
     Clock clock;
-    EventProxy proxy;
-    EventHub hub{proxy};
+    MessageRecorder messages;
+    EventHub& hub = messages.Hub;
     FakeTrackingBackend device;
     Engine engine{clock};
     Scene& scene;
@@ -60,7 +48,6 @@ protected:
 
 private:
     WeakRef<Scene> _openScene{&scene};
-    Subscriptions _recordings;
 };
 
 }  // namespace kavrel::test
