@@ -53,7 +53,8 @@ function(kavrel_library name)
         cmake_path(GET file PARENT_PATH folder)
         target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     endforeach()
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # This version of moc cannot parse the standard <concepts>; with its include guard set, it skips it.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
     string(REPLACE "." "/" path ${arg_QML})
     qt_add_qml_module(${target}
         URI ${arg_QML} VERSION 1.0
