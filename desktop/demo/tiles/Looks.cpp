@@ -53,21 +53,22 @@ Texel Marble(const Face& face, Vec2 point) {
     // The bedding runs across the tile on a slant, and everything is stretched along it.
     const Vec2 along = glm::normalize(Vec2(1, 0.8F + 0.5F * Trait(face, 0)) * Vec2(1, Trait(face, 1) > -0.6F ? 1 : -1));
     const Vec2 bed = Vec2(glm::dot(point, along), point.y * along.x - point.x * along.y) / Scale + Origin(face);
-    const Vec2 folds(Fractal(bed * 1.7F, 5, 0.52F), Fractal(bed * 1.7F + 31.0F, 5, 0.52F));
-    const Vec2 stone = (bed + 0.11F * folds) * Vec2(0.42F, 1);
+    const Vec2 folds(Smooth(bed * 1.7F + 31.0F), Fractal(bed * 1.7F, 5, 0.5F));
+    const Vec2 stone = (bed + 0.085F * folds) * Vec2(0.36F, 1);
 
-    const float clouds = Fractal(stone * 3.0F + 0.3F * folds, 4, 0.68F);
-    const float strength = Smooth(stone * 1.9F + 7.0F);
-    const float toVein = Noise::CellAt(stone * 1.05F).ToEdge * Scale;
-    const float toHairline = Noise::CellAt(stone * 3.4F + 0.12F * folds + 11.0F).ToEdge * Scale / 3.4F;
-    const float presence = smoothstep(-0.55F, 0.45F, strength);
+    const float clouds = Fractal(stone * 3.6F + 0.3F * folds, 5, 0.76F);
+    const float presence = smoothstep(-0.7F, 0.45F, Smooth(stone * 1.9F + 7.0F));
+    const float toVein = Noise::CellAt(stone * 1.25F).ToEdge * Scale / 1.25F;
+    const float toHairline = Noise::CellAt(stone * 4.2F + 0.12F * folds + 11.0F).ToEdge * Scale / 4.2F;
 
     const auto& [ground, cloud, vein, hairline] = face.Colors;
-    const float halo = presence * Vein(face, toVein, 26) * (0.65F + 0.6F * clouds);
-    Vec3 color = mix(ground, cloud, Saturate(0.14F + 0.26F * clouds + 0.8F * halo));
-    color = mix(color, hairline, Vein(face, toHairline, 1) * 0.6F * smoothstep(-0.3F, 0.8F, folds.x + 0.4F * clouds));
-    const float width = 0.7F + 4.2F * presence * presence * Saturate(0.55F + 0.7F * clouds);
-    color = mix(color, vein, Vein(face, toVein, width) * (0.25F + 0.65F * presence));
+    const float halo = presence * Vein(face, toVein, 24) * (0.4F + 0.7F * clouds);
+    Vec3 color = mix(ground, cloud, Saturate(0.2F + 0.3F * clouds + 0.7F * halo));
+    color = mix(color, hairline, Vein(face, toHairline, 1) * 0.6F * smoothstep(-0.6F, 0.8F, folds.x + 0.4F * clouds));
+    // Minerals fill a crack unevenly, so a vein swells, frays and fades along its way.
+    const float filling = Saturate(0.6F + 0.6F * clouds);
+    color =
+        mix(color, vein, Vein(face, toVein, 0.8F + 3.4F * presence * filling) * (0.25F + 0.45F * presence * filling));
     return {color + 0.006F * Grain(face, point), 0};
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
+
+#include <QtConcurrentMap>
 
 #include "demo/tiles/Noise.h"
 
@@ -44,9 +47,11 @@ public:
     Patch(const Tile& tile, const Grout& grout, Vec2 corner, Vec2 extent, int side)
         : _side(side), _step(extent / static_cast<float>(side)) {
         const Bond bond = BondOf(tile);
-        Face face{.Colors = tile.Color->Colors, .Size = tile.Size, .Pixel = std::max(_step.x, _step.y)};
-        _samples.reserve(static_cast<std::size_t>(side) * side);
-        for (int y = 0; y < side; ++y) {
+        _samples.resize(static_cast<std::size_t>(side) * side);
+        std::vector<int> lines(side);
+        std::iota(lines.begin(), lines.end(), 0);
+        QtConcurrent::blockingMap(lines, [&](int y) {
+            Face face{.Colors = tile.Color->Colors, .Size = tile.Size, .Pixel = std::max(_step.x, _step.y)};
             for (int x = 0; x < side; ++x) {
                 Vec2 at = (corner + (Vec2(x, y) + 0.5F) * _step) / bond.Pitch;
                 const int row = static_cast<int>(at.y);
@@ -54,13 +59,13 @@ public:
                 const int column = static_cast<int>(at.x);
                 face.Seed = Noise::Hash(tile.Id * 64 + column % bond.Count.x, row % bond.Count.y);
                 const Vec2 point = (at - Vec2(column, row) - 0.5F) * bond.Pitch;
-                _samples.push_back(Lay(tile.Series->Look, face, point, grout.Color, Noise::Hash(x, y)));
+                _samples[IndexOf(x, y)] = Lay(tile.Series->Look, face, point, grout.Color, Noise::Hash(x, y));
             }
-        }
+        });
     }
 
     /// Wraps round at the edges.
-    const Sample& At(int x, int y) const { return _samples[Wrap(y) * _side + Wrap(x)]; }
+    const Sample& At(int x, int y) const { return _samples[IndexOf(x, y)]; }
 
     /// With x to the right, y to the top and z out of the floor.
     Vec3 NormalAt(int x, int y) const {
@@ -104,6 +109,7 @@ private:
     }
 
     std::size_t Wrap(int index) const { return index < 0 ? index + _side : (index < _side ? index : index - _side); }
+    std::size_t IndexOf(int x, int y) const { return Wrap(y) * _side + Wrap(x); }
 
     int _side;
     Vec2 _step;
@@ -170,8 +176,11 @@ QImage RenderPreview(const Tile& tile, int side) {
 }
 
 QImage RenderPreview(const Grout& grout, int side) {
-    constexpr float Span = 11;
-    const Tile& plain = *FindTile("1302");
+    constexpr float Span = 12;
+    TileSeries series = *Tiles().front().Series;
+    series.Look = [](const Face&, Vec2) { return Texel{.Color = {0.96F, 0.95F, 0.93F}}; };
+    Tile plain = Tiles().front();
+    plain.Series = &series;
     return Photograph(plain, grout, plain.Size + JointWidth - Span / 2, Span, side);
 }
 
