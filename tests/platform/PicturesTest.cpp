@@ -1,0 +1,73 @@
+#include <QBuffer>
+#include <QtEndian>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "platform/Errors.h"
+#include "platform/Images.h"
+#include "platform/QrDecoder.h"
+#include "support/Await.h"
+
+namespace kavrel {
+namespace {
+
+QByteArray Encoded(const char* format) {
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+TEST(Images, DecodesPngAndJpegAndNothingElse) {
+    for (const char* format : {"png", "jpeg"}) {
+        const QImage image = test::Await(Images::DecodeAsync(Encoded(format)));
+        EXPECT_EQ(image.size(), QSize(16, 8));
+        EXPECT_GT(image.pixelColor(3, 3).red(), 250);
+    }
+    for (const QByteArray& junk : {QByteArray(), QByteArray("<html>"), Encoded("bmp"), Encoded("png").left(70)}) {
+        EXPECT_THROW(test::Await(Images::DecodeAsync(junk)), FormatError);
+    }
+}
+
+TEST(Images, RefusesAnAbsurdSizeBeforeDecoding) {
+    // The header chunk: its type at 12, width and height at 16 and 20, its checksum at 29.
+    QByteArray png = Encoded("png");
+    qToBigEndian<quint32>(15000, png.data() + 16);
+    qToBigEndian<quint32>(15000, png.data() + 20);
+    qToBigEndian<quint32>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17), png.data() + 29);
+    EXPECT_THAT([&] { Images::Decode(png); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("too large")));
+}
+
+/// An odd width, so that rows are padded.
+QImage Code(const QString& text, ZXing::BarcodeFormat format = ZXing::BarcodeFormat::QRCode) {
+    ZXing::MultiFormatWriter writer(format);
+    const auto bits = writer.setMargin(20).setEncoding(ZXing::CharacterSet::UTF8).encode(text.toStdWString(), 301, 301);
+    QImage image(bits.width(), bits.height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, bits.get(x, y) ? Qt::darkBlue : Qt::white);
+    }
+    return image;
+}
+
+TEST(QrDecoder, ReadsTurnedMirroredAndInvertedCodes) {
+    const QString text = "https://app.kavrel.example/sku/t:Grün";
+    QImage code = Code(text);
+    EXPECT_EQ(QrDecoder::DecodeColour(code.transformed(QTransform().rotate(90))), text);
+    EXPECT_EQ(QrDecoder::DecodeGrey(code.convertToFormat(QImage::Format_Grayscale8).mirrored()), text);
+    code.invertPixels();
+    EXPECT_EQ(QrDecoder::DecodeGrey(code), text);
+}
+
+TEST(QrDecoder, FindsNothingInOtherPictures) {
+    for (const QImage& picture : {QImage(), Images::Decode(Encoded("png")), Code("123", ZXing::BarcodeFormat::Aztec)}) {
+        EXPECT_EQ(QrDecoder::DecodeGrey(picture), std::nullopt);
+        EXPECT_EQ(QrDecoder::DecodeColour(picture), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace kavrel
