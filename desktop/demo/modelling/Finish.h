@@ -7,9 +7,9 @@
 
 namespace kavrel::demo {
 
-/// A seamless picture with the name under which it is served.
+/// A seamless picture. One on a sanitary object has a name, under which it is served.
 struct Pattern {
-    const char* Name;
+    const char* Name = "";
     /// Metres covered by one repeat.
     Vec2 Size;
     /// Paints the picture on the first call.

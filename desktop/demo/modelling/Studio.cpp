@@ -98,14 +98,13 @@ Vec3 Shade(const Sample& sample, Vec3 view, const Lighting& lighting) {
     if (finish.Glows) return colour;
     if (finish.Bumps) colour *= 0.7F + 0.6F * static_cast<float>(qGray(Lookup(*finish.Bumps, sample.Uv))) / 255;
 
-    // A parallel projection would show a flat mirror in one tone, so the reflection drifts across the surface.
-    const Vec3 drift = Vec3(sample.Position.x + sample.Position.y * 0.6F, 0, 0) * 0.7F;
-    const float mirrored = Surroundings(glm::normalize(glm::reflect(view, sample.Normal) + drift));
-    const float light = 0.3F + 1.5F * lighting.At(sample.Position, sample.Normal).first;
-    if (finish.IsMetal) {
-        const bool flat = finish.Glossiness == 1;
-        return colour * glm::mix(mirrored, std::min(light, 1.0F), flat ? 0.6F : 1.1F - finish.Glossiness);
+    if (finish.Glossiness == 1) {
+        // A parallel projection would show a flat mirror in one tone, so it gets a slanting gleam instead.
+        return colour * (0.76F + 0.2F * std::sin(glm::dot(sample.Position, Vec3(7, 4.5F, 7))));
     }
+    const float mirrored = Surroundings(glm::reflect(view, sample.Normal));
+    const float light = 0.3F + 1.5F * lighting.At(sample.Position, sample.Normal).first;
+    if (finish.IsMetal) return colour * glm::mix(mirrored, std::min(light, 1.0F), 1.1F - finish.Glossiness);
     const float grazing = std::pow(1 - std::clamp(-glm::dot(view, sample.Normal), 0.0F, 1.0F), 4.0F);
     const float sheen = finish.Glossiness * finish.Glossiness * (0.09F + 0.3F * grazing);
     return glm::mix(SoftenHighlights(colour * light), Vec3(mirrored), sheen);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int FloatComponents = 5126;
 constexpr int UnsignedIntComponents = 5125;
+constexpr int LinearFilter = 9729;
+constexpr int MipMappedFilter = 9987;
 constexpr auto DracoExtension = "KHR_draco_mesh_compression";
 
 Json ToJson(Vec3 vector) {
@@ -49,6 +51,7 @@ class Document {
 public:
     explicit Document(bool compress) : _compress(compress) {
         _json["asset"] = {{"version", "2.0"}, {"generator", "Kavrel AR demo services"}};
+        Add("samplers", {{"magFilter", LinearFilter}, {"minFilter", MipMappedFilter}});
         if (compress) _json["extensionsUsed"] = _json["extensionsRequired"] = Json::array({DracoExtension});
     }
 
@@ -155,7 +158,7 @@ private:
         if (finish.Picture) {
             const size_t image = Add(
                 "images", {{"mimeType", "image/jpeg"}, {"bufferView", AddView(JpegBytes(finish.Picture->Image()))}});
-            surface["baseColorTexture"]["index"] = Add("textures", {{"source", image}});
+            surface["baseColorTexture"]["index"] = Add("textures", {{"source", image}, {"sampler", 0}});
         }
         Json material{{"name", finish.Name}, {"pbrMetallicRoughness", surface}};
         if (finish.Glows) material["emissiveFactor"] = ToJson(colour);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "demo/modelling/Patterns.h"
+#include "demo/tiles/TileRenderer.h"
 
 namespace kavrel::demo {
 namespace {
@@ -10,13 +10,27 @@ namespace {
 using enum Side;
 using enum ProductId;
 
-const Finish Marble{.Name = "Marble tiles", .Glossiness = 0.6F, .Picture = &Patterns::MarbleTiles};
-const Finish GreenGlaze{.Name = "Green tiles", .Glossiness = 0.7F, .Picture = &Patterns::GreenTiles};
-const Finish ClayGlaze{.Name = "Clay tiles", .Glossiness = 0.7F, .Picture = &Patterns::ClayTiles};
-const Finish WhiteGlaze{.Name = "White tiles", .Glossiness = 0.7F, .Picture = &Patterns::WhiteTiles};
-const Finish Stone{.Name = "Stone tiles", .Glossiness = 0.35F, .Picture = &Patterns::StoneTiles};
-const Finish Planks{.Name = "Plank tiles", .Glossiness = 0.35F, .Picture = &Patterns::PlankTiles};
-const Finish Cement{.Name = "Cement tiles", .Glossiness = 0.3F, .Picture = &Patterns::CementTiles};
+/// The catalogue's tile of that id, laid with that grout.
+template <int TileId, int GroutId>
+const Finish* Tiled() {
+    static const Tile& tile = *FindTile(QString::number(TileId));
+    static const Pattern pattern{.Size = RepeatSize(tile) / 1000.0F, .Image = []() -> const QImage& {
+                                     static const QImage image =
+                                         RenderTextures(tile, *FindGrout(QString::number(GroutId)), 768).Diffuse;
+                                     return image;
+                                 }};
+    static const Finish finish{
+        .Name = "Tiles", .Glossiness = tile.Series->Finish == Sheen::Glossy ? 0.7F : 0.4F, .Picture = &pattern};
+    return &finish;
+}
+
+constexpr auto Marble = Tiled<1105, 21>;
+constexpr auto GreenGlaze = Tiled<1301, 22>;
+constexpr auto ClayGlaze = Tiled<1304, 24>;
+constexpr auto WhiteGlaze = Tiled<2306, 21>;
+constexpr auto Concrete = Tiled<2203, 22>;
+constexpr auto Planks = Tiled<2103, 25>;
+constexpr auto Cement = Tiled<1401, 21>;
 
 std::vector<RoomLayout> Plan() {
     // Clients keep a project until its date changes: change the date with the room.
@@ -27,9 +41,9 @@ std::vector<RoomLayout> Plan() {
                   .UploadingDate = "2026-03-02T09:30:00Z",
                   .Scale = 4},
          .Size = {4, 2.5F, 3},
-         .Floor = &Stone,
-         .Walls = &Marble,
-         .NorthWall = &GreenGlaze,
+         .Floor = Concrete(),
+         .Walls = Marble(),
+         .NorthWall = GreenGlaze(),
          .Door = {South, 1.6F, 0.9F, 0, 2.05F},
          .Window = {West, 1.9F, 1.3F, 1, 2.1F},
          .Furniture = {{Bath, West, 1.95F, 0.08F},
@@ -49,9 +63,9 @@ std::vector<RoomLayout> Plan() {
                   .Scale = 4},
          .Size = {3.6F, 2.4F, 3.2F},
          .Bevel = RoomLayout::Roof{1.3F, 1.2F},
-         .Floor = &Planks,
-         .Walls = &WhiteGlaze,
-         .NorthWall = &ClayGlaze,
+         .Floor = Planks(),
+         .Walls = WhiteGlaze(),
+         .NorthWall = ClayGlaze(),
          .Door = {South, 1.55F, 0.9F, 0, 2.05F},
          .Window = {East, 1.45F, 0.9F, 1.05F, 2.05F},
          .Furniture = {{Bath, North, 1.7F, 0.12F},
@@ -70,9 +84,9 @@ std::vector<RoomLayout> Plan() {
                   .Scale = 5,
                   .StartsInOneToOneMode = true},
          .Size = {3, 2.5F, 2.6F},
-         .Floor = &Cement,
-         .Walls = &WhiteGlaze,
-         .NorthWall = &Marble,
+         .Floor = Cement(),
+         .Walls = WhiteGlaze(),
+         .NorthWall = Marble(),
          .Door = {South, 1.9F, 0.8F, 0, 2.05F},
          .Window = {West, 1.1F, 0.9F, 1.15F, 2.1F},
          .Furniture = {{WallBasin, North, 1.15F},
