@@ -1,0 +1,46 @@
+// A LoadingOverlay's panel for a short notice: `iconName` and `text` on a card under the top buttons. The screen
+// around it stays usable.
+import QtQuick
+import Kavrel.Core
+import Kavrel.Shell
+
+StaticLoadingPanel {
+    id: panel
+
+    property alias alarming: disc.alarming
+    property string iconName: "check"
+
+    Accessible.name: text
+    Accessible.role: Accessible.AlertMessage
+    anchors.horizontalCenter: parent.horizontalCenter
+    height: Math.max(disc.height, label.height) + 2 * Theme.margin
+    objectName: "noticePanel"
+    width: Math.min(parent.width - 2 * Theme.margin, Theme.sheetWidth)
+    y: Theme.floatingSize + 2 * Theme.margin
+
+    Card {
+        anchors.fill: parent
+
+        Shadow {
+        }
+    }
+    IconDisc {
+        id: disc
+        anchors.verticalCenter: parent.verticalCenter
+        name: panel.iconName
+        size: Theme.touchSize
+        x: Theme.margin
+    }
+    TextLabel {
+        id: label
+        anchors.left: disc.right
+        anchors.margins: Theme.margin
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        role: TextLabel.Strong
+        text: panel.text
+    }
+    Entrance {
+        target: panel
+    }
+}
