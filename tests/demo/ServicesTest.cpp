@@ -148,7 +148,8 @@ TEST_F(DemoServices, LeadFromTheProjectListAndCardToEveryFile) {
     const Json project = JsonBody("/quentar/GetProjectARData?id=" + id);
     const demo::Print plan = Services->TablePlan();
     EXPECT_EQ(project["RecognitionImagePhysicalSize"].get<float>(), plan.Width);
-    EXPECT_EQ(Images::Decode(Body(project["LinkProjectPlanImage"].get<QString>())).size(), plan.Image.size());
+    const QImage served = Images::Decode(Body(project["LinkProjectPlanImage"].get<QString>()));
+    EXPECT_EQ(served.size().scaled(plan.Image.size(), Qt::KeepAspectRatio), plan.Image.size());
     EXPECT_TRUE(Body(project["LinkProjectModel3D"].get<QString>()).startsWith("glTF"));
     EXPECT_TRUE(JsonBody(project["LinkProjectJsonModel3D"].get<QString>()).is_object());
     EXPECT_NO_THROW(Images::Decode(Body("/quentar/GetProjectARPreview/" + id)));

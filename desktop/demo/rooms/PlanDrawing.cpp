@@ -8,7 +8,8 @@
 namespace kavrel::demo {
 namespace {
 
-constexpr float PixelsPerCentimetre = 50;
+/// The sheet is laid out in these units, whatever the resolution of the picture.
+constexpr float DotsPerCentimetre = 50;
 constexpr float Thickness = RoomLayout::WallThickness;
 
 constexpr QColor Paper(0xfd, 0xfc, 0xf8);
@@ -20,7 +21,8 @@ constexpr QColor Joint(0xd6, 0xcf, 0xc0);
 
 class Sheet {
 public:
-    Sheet(QImage& image, const RoomLayout& layout) : _layout(layout), _painter(&image), _page(image.rect()) {
+    Sheet(QImage& image, const RoomLayout& layout) : _layout(layout), _painter(&image) {
+        _painter.setWindow(_page.toRect());
         _painter.setRenderHint(QPainter::Antialiasing);
     }
 
@@ -78,7 +80,7 @@ public:
             DrawBadge(BadgeOf(placement), number);
         }
 
-        const double step = _layout.Info.Scale * PixelsPerCentimetre / 4;
+        const double step = _layout.Info.Scale * DotsPerCentimetre / 4;
         Write({left, 925}, QString("Scale 1:%1 on A4").arg(100 / _layout.Info.Scale), 20, Ink);
         _painter.setPen(QPen(Ink, 2));
         for (int i = 0; i < 4; ++i) {
@@ -90,8 +92,8 @@ public:
 
 private:
     QPointF At(Vec2 metres) const {
-        const Vec2 pixels = (_layout.Info.PaperOffset + metres * _layout.Info.Scale) * PixelsPerCentimetre;
-        return _page.center() + QPointF(pixels.x, -pixels.y);
+        const Vec2 dots = (_layout.Info.PaperOffset + metres * _layout.Info.Scale) * DotsPerCentimetre;
+        return _page.center() + QPointF(dots.x, -dots.y);
     }
 
     QRectF Area(Vec2 min, Vec2 max) const { return QRectF(At(min), At(max)).normalized(); }
@@ -151,13 +153,13 @@ private:
 
     const RoomLayout& _layout;
     QPainter _painter;
-    QRectF _page;
+    QRectF _page{0, 0, RoomLayout::PaperSize.x* DotsPerCentimetre, RoomLayout::PaperSize.y* DotsPerCentimetre};
 };
 
 }  // namespace
 
-QImage DrawPlan(const RoomLayout& layout) {
-    const glm::ivec2 size(glm::round(RoomLayout::PaperSize * PixelsPerCentimetre));
+QImage DrawPlan(const RoomLayout& layout, float pixelsPerCentimetre) {
+    const glm::ivec2 size(glm::round(RoomLayout::PaperSize * pixelsPerCentimetre));
     QImage image(size.x, size.y, QImage::Format_RGB32);
     image.fill(Paper);
     Sheet sheet(image, layout);

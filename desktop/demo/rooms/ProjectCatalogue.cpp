@@ -13,6 +13,9 @@ namespace kavrel::demo {
 namespace {
 
 constexpr int PreviewSide = 256;
+constexpr float PrintPixelsPerCentimetre = 50;
+/// Coarser, because the app waits for this one as it starts.
+constexpr float TablePixelsPerCentimetre = 30;
 
 /// What `make` makes of the room with that id, made only once.
 template <typename Value, typename Make>
@@ -56,11 +59,13 @@ std::optional<QByteArray> ProjectCatalogue::RoomDescription(const QString& id) c
 }
 
 std::optional<QImage> ProjectCatalogue::PlanImage(const QString& id) const {
-    return Made(_content->Plans, id, DrawPlan);
+    return Made(_content->Plans, id,
+                [](const RoomLayout& layout) { return DrawPlan(layout, TablePixelsPerCentimetre); });
 }
 
 std::optional<QByteArray> ProjectCatalogue::PlanJpeg(const QString& id) const {
-    return Made(_content->PlanJpegs, id, [](const RoomLayout& layout) { return JpegBytes(DrawPlan(layout)); });
+    return Made(_content->PlanJpegs, id,
+                [](const RoomLayout& layout) { return JpegBytes(DrawPlan(layout, PrintPixelsPerCentimetre)); });
 }
 
 std::optional<QByteArray> ProjectCatalogue::Preview(const QString& id) const {

@@ -44,7 +44,7 @@ public:
     std::optional<QByteArray> RoomDescription(const QString& id) const;
     /// The floor plan, to be printed `Project::PrintWidth` wide.
     std::optional<QImage> PlanImage(const QString& id) const;
-    /// `PlanImage` as a JPEG.
+    /// The same plan as a JPEG, fine enough for a real printer.
     std::optional<QByteArray> PlanJpeg(const QString& id) const;
     /// A square PNG of the room.
     std::optional<QByteArray> Preview(const QString& id) const;
