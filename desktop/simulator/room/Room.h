@@ -40,6 +40,7 @@ public:
     Vec3 KeepInside(Vec3 position) const;
 
     /// Hangs a print on the next free spot, as large as fits. False when there is no spot left.
+    /// Throws `ArgumentError` for a null picture.
     bool Hang(const QImage& picture);
     /// Lays a print flat with its top towards +z, and takes away any whose centre it would cover.
     /// Throws `ArgumentError` for a null picture or a width that is not positive.

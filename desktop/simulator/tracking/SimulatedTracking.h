@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "simulator/room/Phone.h"
 #include "simulator/room/Room.h"
+#include "simulator/tracking/TrackableIds.h"
 #include "tracking/ITrackingBackend.h"
 
 namespace kavrel::simulator {
@@ -44,12 +45,14 @@ public:
 private:
     struct Session;
 
+    void UpdateProbes();
+
     const Room& _room;
     const Phone& _phone;
     const Clock& _clock;
     TrackingConfiguration _configuration;
     Pose _origin;
-    std::uint64_t _lastId = 0;
+    TrackableIds _ids;
     std::unique_ptr<Session> _session;
     TrackingFrame _frame;
     Seconds _timeSpent{};
