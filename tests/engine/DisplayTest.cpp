@@ -32,6 +32,7 @@ class DisplayTest : public testing::Test {
 protected:
     DisplayTest() {
         window.resize(600, 912);
+        phoneScreen.setSize({432, 912});
         window.show();
     }
 
@@ -39,7 +40,8 @@ protected:
     Engine engine{clock};
     QQmlEngine qml;
     QQuickWindow window;
-    Display display{engine, *window.contentItem()};
+    QQuickItem phoneScreen{window.contentItem()};
+    Display display{engine, phoneScreen};
     UiRoot ui{qml, display};
 };
 
@@ -75,7 +77,7 @@ TEST_F(DisplayTest, APanelIsShownOnlyOnTheDisplayAndWithItsAncestors) {
     ui.Attach(screen);
     group.setVisible(false);
     group.setVisible(true);
-    display.setWidth(912);
+    phoneScreen.setWidth(912);
     EXPECT_EQ(screen.width(), 912);
     EXPECT_EQ(engine.ScreenSize.width(), 912);
     UiRoot::Detach(screen);

@@ -9,7 +9,10 @@ Display::Display(Engine& engine, QQuickItem& parent) : _engine(engine) {
     setParentItem(&parent);
     setClip(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    setSize(_engine.ScreenSize);
+    const auto fit = [this, &parent] { setSize(parent.size()); };
+    connect(&parent, &QQuickItem::widthChanged, this, fit);
+    connect(&parent, &QQuickItem::heightChanged, this, fit);
+    fit();
     window()->installEventFilter(this);
 }
 

@@ -12,7 +12,7 @@ namespace kavrel {
 /// feeds the engine's input. A press that none of its children accepts is one on the scene, not on the UI.
 class Display : public QQuickItem {
 public:
-    /// `parent` must be in a window already.
+    /// Fills `parent`, which must be in a window already.
     Display(Engine& engine, QQuickItem& parent);
 
 private:

@@ -1,0 +1,86 @@
+#include <cstdlib>
+
+#include <QGuiApplication>
+
+#include "CommandLine.h"
+#include "DemoSetup.h"
+#include "app/App.h"
+#include "engine/ui/Fonts.h"
+#include "platform/BuildInfo.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "simulator/script/ScriptRunner.h"
+
+namespace kavrel {
+namespace {
+
+using namespace simulator;
+
+Task<> PlayAndExit(ScriptRunner* runner, Script script) {
+    try {
+        co_await runner->Run(std::move(script));
+        QCoreApplication::exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        QCoreApplication::exit(EXIT_FAILURE);
+    }
+}
+
+int Run(const CommandLine& options) {
+    std::optional<Script> script;
+    if (options.ScriptFile) script = Script::Parse(*options.ScriptFile, Files::Read(*options.ScriptFile));
+
+    Clock clock;
+    SimulatedPhone phone(options.RoomFile ? Room::Load(*options.RoomFile) : Room::Default(), options.ScreenSize,
+                         options.Paths, clock);
+    phone.System.Online = !options.Offline;
+    phone.System.Lifecycle.LaunchLink = options.Link;
+    phone.LinkOpener.LogOnly = script.has_value();
+    SimulatorWindow window(phone);
+
+    AppSettings settings(DemoSetup::SettingsAsset());
+    std::unique_ptr<demo::DemoServices> services;
+    if (options.Demo) {
+        services = DemoSetup::Start(settings, options.Paths);
+        DemoSetup::HandOutPrints(*services, phone.World, window.Pictures());
+    }
+
+    // Declared before the app, whose end unwinds a script that is still playing.
+    std::optional<ScriptRunner> runner;
+    const App app(settings, phone.Interfaces, phone.Tracking, clock, window.PhoneScreen());
+    const Connection walking =
+        app.GetFrameLoop().FrameEnded.Connect([&](const FrameTiming&) { window.Legs().Advance(clock.DeltaTime()); });
+    if (script) {
+        runner.emplace(phone, window, app.GetEngine(), app.GetFrameLoop());
+        Spawn(PlayAndExit(&*runner, std::move(*script)));
+    }
+    window.Window().show();
+    window.Window().requestActivate();
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace kavrel
+
+int main(int argc, char** argv) {
+    using namespace kavrel;
+
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Without this, Qt sends the log to the system's journal when there is no terminal.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    QCoreApplication::setApplicationName("kavrel-ar");
+    QCoreApplication::setApplicationVersion(KAVREL_VERSION);
+    try {
+        // Read before a window system is needed, so that --help and a slip are answered anywhere.
+        const CommandLine options = [&] {
+            const QCoreApplication application(argc, argv);
+            return CommandLine::Parse(QCoreApplication::arguments());
+        }();
+        const QGuiApplication application(argc, argv);
+        Fonts::Install();
+        return Run(options);
+    } catch (const std::exception& error) {
+        Log::Error(BuildInfo::ProductName() + " cannot start: " + error.what());
+        return EXIT_FAILURE;
+    }
+}

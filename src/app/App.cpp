@@ -1,0 +1,46 @@
+#include "app/App.h"
+
+#include <QQmlEngine>
+
+#include "app/SceneList.h"
+#include "app/SharedInstaller.h"
+#include "engine/render/SceneView.h"
+#include "engine/ui/Display.h"
+
+namespace kavrel {
+
+struct App::Members {
+    Members(AppSettings& settings, const Device& phone, ITrackingBackend& tracking, Clock& clock, QQuickItem& screen)
+        : Scenes(clock),
+          Surface(Scenes, screen),
+          Shared(settings, phone, tracking, Scenes, Ui),
+          Loop(Scenes, *screen.window(), [this] { return Picture.Sync(); }) {}
+
+    Engine Scenes;
+    QQmlEngine Qml;
+    Display Surface;
+    UiRoot Ui{Qml, Surface};
+    SceneView Picture{Scenes, Qml, Surface};
+    SharedInstaller Shared;
+    FrameLoop Loop;
+};
+
+App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking, Clock& clock, QQuickItem& screen) {
+    settings.LoadSettingsOverrides(phone.Paths);
+    _members = std::make_unique<Members>(settings, phone, tracking, clock, screen);
+    RegisterScenes(_members->Scenes, _members->Shared);
+    _members->Scenes.LoadScene(0);
+    _members->Shared.DeepLinks.Initialize();
+}
+
+App::~App() = default;
+
+Engine& App::GetEngine() const {
+    return _members->Scenes;
+}
+
+FrameLoop& App::GetFrameLoop() const {
+    return _members->Loop;
+}
+
+}  // namespace kavrel
