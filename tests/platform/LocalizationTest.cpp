@@ -1,5 +1,6 @@
 #include <map>
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -24,7 +25,17 @@ TEST(Localization, SpeaksGermanOrElseEnglish) {
     EXPECT_EQ(Localization(QLocale("de_AT")).CurrentLanguage(), "German");
     EXPECT_EQ(Localization(QLocale("fr_FR")).CurrentLanguage(), "English");
     EXPECT_EQ(Localization(QLocale::c()).CurrentLanguage(), "English");
-    EXPECT_EQ(Localization(QLocale("de")).Translate("No such term"), "No such term");
+}
+
+TEST(Localization, TranslatesWhileItLives) {
+    const char* term = "The floor tile you choose there then appears in your room.";
+    {
+        const Localization german(QLocale("de"));
+        EXPECT_TRUE(german.Translate(term).contains("Bodenfliese"));
+        EXPECT_EQ(QCoreApplication::translate("Terms", term), german.Translate(term));
+        EXPECT_EQ(german.Translate("No such term"), "No such term");
+    }
+    EXPECT_EQ(QCoreApplication::translate("Terms", term), term);
 }
 
 TEST(Localization, ParametersComeFromTheFirstProviderThatHasThem) {
