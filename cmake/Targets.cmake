@@ -55,6 +55,11 @@ function(kavrel_library name)
     endforeach()
     # This version of moc cannot parse the standard <concepts>; with its include guard set, it skips it.
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+    # CMake runs moc again only when a file that it already knows has changed, and so would miss a new header.
+    if(NOT "${sources}" STREQUAL "${${target}_MOC_SOURCES}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        set(${target}_MOC_SOURCES "${sources}" CACHE INTERNAL "")
+    endif()
     string(REPLACE "." "/" path ${arg_QML})
     qt_add_qml_module(${target}
         URI ${arg_QML} VERSION 1.0

@@ -1,0 +1,180 @@
+#include "catalogue/ui/grid/ProgressiveScrollView.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include <QPointer>
+
+#include "engine/ui/Animate.h"
+
+namespace kavrel {
+
+namespace {
+constexpr int RowsAhead = 2;
+constexpr float ScrollDuration = 0.2F;
+}  // namespace
+
+void ProgressiveScrollView::Init(const CatalogueContext& context, UIObjectPool& pool, QQmlComponent& cellTemplate,
+                                 CellHooks hooks) {
+    _context = &context;
+    _pool = &pool;
+    _cellTemplate = &cellTemplate;
+    _hooks = std::move(hooks);
+    for (int i = 0; i < SkeletonItemsCount; ++i) {
+        _skeleton.push_back(&UIExtensions::InstantiateUnder(*SkeletonElementTemplate, *ContentParent));
+    }
+    connect(this, &ProgressiveScrollView::metricsChanged, this, &ProgressiveScrollView::Arrange);
+    Arrange();
+}
+
+void ProgressiveScrollView::AddCollection(ItemList items) {
+    DisableSkeletonElements();
+    SetActiveItems(std::move(items));
+}
+
+void ProgressiveScrollView::SetActiveItems(ItemList items) {
+    _items = std::move(items);
+    RebuildItems();
+}
+
+void ProgressiveScrollView::Clear() {
+    _active.clear();
+    for (const auto& [item, cell] : std::exchange(_cells, {})) {
+        cell->Deinit();
+        _pool->Return(*_cellTemplate, *cell);
+    }
+    SetActiveItems({});
+    ShowSkeleton(true);
+}
+
+void ProgressiveScrollView::RebuildItems() {
+    Spawn(Layout());
+}
+
+void ProgressiveScrollView::ScrollToTop() {
+    Animate(*ScrollView, "contentY", 0.0, {ScrollDuration, QEasingCurve::OutQuad});
+}
+
+void ProgressiveScrollView::OnScroll() {
+    if (!_activating && IsLastCellInView()) Spawn(FollowScrolling());
+    DrawOnlyRowsInView();
+}
+
+void ProgressiveScrollView::geometryChange(const QRectF& geometry, const QRectF& previous) {
+    QQuickItem::geometryChange(geometry, previous);
+    if (!_context || geometry.size() == previous.size()) return;
+    Arrange();
+    // A turn of the device changes the two sides one after the other; only the second change shows the new shape.
+    const bool skipped = std::exchange(_skipNextSizeChange, !_skipNextSizeChange);
+    if (!skipped && IsLandscape() != _wasLandscape && !_items.empty() && isVisible()) {
+        RebuildItems();
+    } else {
+        OnScroll();
+    }
+}
+
+int ProgressiveScrollView::CellsPerRow() const {
+    return static_cast<int>(width() / (CellSize.width() + Spacing));
+}
+
+bool ProgressiveScrollView::IsLandscape() const {
+    const QSize screen = _context->Engine.ScreenSize;
+    return screen.width() > screen.height();
+}
+
+bool ProgressiveScrollView::IsLastCellInView() const {
+    if (_active.empty() || std::ssize(_active) >= ItemCount() || CellsPerRow() == 0) return false;
+    return _active.back()->y() <= ScrollPosition() + height();
+}
+
+Task<> ProgressiveScrollView::Layout() {
+    const QPointer self(this);
+    const std::uint64_t layout = ++_layout;
+    _activating = true;
+    _wasLandscape = IsLandscape();
+    _active.clear();
+    Animate(*ScrollView, "contentY", 0.0, {});
+    Arrange();
+
+    const int perRow = CellsPerRow();
+    const int batch = std::min(perRow * (static_cast<int>(height() / RowHeight()) + RowsAhead), ItemCount());
+    // Cells that stay move to their new places at once, so that typing a search never makes them blink.
+    const auto first = std::span(_items).first(batch);
+    for (const auto& [item, cell] : _cells) {
+        if (!cell->IsShown()) continue;
+        const auto place = std::ranges::find(first, item, &ItemPtr::get);
+        place == first.end() ? cell->Hide() : Place(*cell, static_cast<int>(place - first.begin()));
+    }
+
+    while (std::ssize(_active) < batch) {
+        Activate(std::min(perRow, batch - static_cast<int>(_active.size())));
+        co_await _context->Engine.GetClock().EndOfFrame();
+        if (!self || layout != _layout) co_return;
+    }
+    _activating = false;
+    OnScroll();
+}
+
+Task<> ProgressiveScrollView::FollowScrolling() {
+    const QPointer self(this);
+    const std::uint64_t layout = _layout;
+    _activating = true;
+    while (IsLastCellInView()) {
+        Activate(std::min(RowsAhead * CellsPerRow(), ItemCount() - static_cast<int>(_active.size())));
+        co_await _context->Engine.GetClock().EndOfFrame();
+        if (!self || layout != _layout) co_return;
+    }
+    _activating = false;
+}
+
+void ProgressiveScrollView::Activate(int count) {
+    for (int i = 0; i < count; ++i) {
+        const ItemPtr& item = _items[_active.size()];
+        if (!_cells.contains(item.get())) {
+            auto& rented = _pool->Rent<BrowserElement>(*_cellTemplate);
+            _cells.emplace(item.get(), &rented);
+            UIObjectPool::SetToParentAndCleanup(rented, *ContentParent, false);
+            rented.Init(item, _hooks, _context->Http);
+        }
+        BrowserElement& cell = *_cells.at(item.get());
+        // Screen readers and the Tab key go by the order of the children.
+        if (!_active.empty()) cell.stackAfter(_active.back());
+        Place(cell, static_cast<int>(_active.size()));
+        cell.Show();
+        _active.push_back(&cell);
+    }
+}
+
+void ProgressiveScrollView::Arrange() {
+    const int perRow = CellsPerRow();
+    if (perRow == 0) return;
+    for (int i = 0; i < std::ssize(_skeleton); ++i) Place(*_skeleton[i], i);
+    for (int i = 0; i < std::ssize(_active); ++i) Place(*_active[i], i);
+    const int rows = (ItemCount() + perRow - 1) / perRow;
+    ContentParent->setHeight(rows * RowHeight());
+    DrawOnlyRowsInView();
+}
+
+void ProgressiveScrollView::Place(QQuickItem& cell, int index) const {
+    const int perRow = std::max(CellsPerRow(), 1);
+    const int row = index / perRow;
+    const qreal columnWidth = CellSize.width() + Spacing;
+    const qreal left = (width() - perRow * columnWidth + Spacing) / 2;
+    cell.setSize(CellSize);
+    cell.setPosition(QPointF(left + (index % perRow) * columnWidth, row * RowHeight()).toPoint());
+    cell.setOpacity(1);
+}
+
+void ProgressiveScrollView::DrawOnlyRowsInView() {
+    // Transparent, not hidden: the renderer skips such a cell, yet it keeps its running download.
+    const qreal top = ScrollPosition() - RowHeight();
+    const qreal bottom = ScrollPosition() + height();
+    for (BrowserElement* cell : _active) cell->setOpacity(cell->y() >= top && cell->y() <= bottom ? 1 : 0);
+}
+
+void ProgressiveScrollView::ShowSkeleton(bool shown) {
+    for (QQuickItem* placeholder : _skeleton) placeholder->setVisible(shown);
+}
+
+}  // namespace kavrel
