@@ -7,7 +7,8 @@
 
 namespace kavrel::demo {
 
-inline const QString DesktopSessionId = QStringLiteral("7c1e5a90-4b2d-4f6e-9a53-d08b21c6e4f7");
+/// Short, which keeps its QR code coarse enough to scan from across the room.
+inline const QString DesktopSessionId = QStringLiteral("7c1e5a90");
 
 /// The session service with one desktop session, whose floor changes with every 10 seconds of `age`.
 void AddSessionService(Router& router, const std::function<std::chrono::milliseconds()>& age);

@@ -80,7 +80,7 @@ QString MakeCredential() {
 void AddTileRendererService(Router& router, const QString& credential) {
     const QString authorization = "Basic " + Alpha::StringExtensions::ToBase64String(credential);
     // Every pattern captures the tile's id and the grout's first.
-    const auto add = [&](const QString& pattern, auto answer) {
+    const auto add = [&](const QString& pattern, const auto& answer) {
         router.Get("/api/" + pattern, [authorization, answer](const Request& request, const QStringList& at) {
             if (request.Headers.value("authorization") != authorization) {
                 Reply refusal = Reply::Text(401, "Unauthorized");
