@@ -2,7 +2,7 @@
 // landscape at the right, has "catalogueButton" in its middle and "scanButton" before it. The mode's own
 // FloatingButtons go into three lists, which close up when one is hidden:
 //     actions         in the bar, after the catalogue button; one
-//     tools           a column at the top right, or in landscape under the home button; up to three
+//     tools           a column at the right edge, or in landscape under the home button; up to three
 //     contextActions  a row above the bar, or in landscape at the bottom; up to four
 //
 //     ModeFrame {
@@ -49,7 +49,7 @@ Item {
         id: tools
         spacing: frame.captionGap
         x: frame.landscape ? Theme.margin : frame.width - width - Theme.margin
-        y: frame.landscape ? home.y + home.height + Theme.margin : Theme.margin
+        y: frame.landscape ? home.y + home.height + Theme.margin : Math.round((frame.height - height) / 2)
     }
     MainActionButton {
         id: catalogue

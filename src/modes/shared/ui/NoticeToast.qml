@@ -1,5 +1,5 @@
-// A LoadingOverlay's panel for a short notice: `iconName` and `text` on a card under the top buttons. The screen
-// around it stays usable.
+// A LoadingOverlay's panel for a short notice: `iconName` and `text` on a card. It leaves the hints at the top
+// and the reticle in the middle free, and the screen around it stays usable.
 import QtQuick
 import Kavrel.Core
 import Kavrel.Shell
@@ -16,7 +16,7 @@ StaticLoadingPanel {
     height: Math.max(disc.height, label.height) + 2 * Theme.margin
     objectName: "noticePanel"
     width: Math.min(parent.width - 2 * Theme.margin, Theme.sheetWidth)
-    y: Theme.floatingSize + 2 * Theme.margin
+    y: Math.round(parent.height / 2) + Theme.touchSize
 
     Card {
         anchors.fill: parent
