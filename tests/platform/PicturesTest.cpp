@@ -1,8 +1,6 @@
 #include <QBuffer>
 #include <QtEndian>
 
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -10,6 +8,7 @@
 #include "platform/Images.h"
 #include "platform/QrDecoder.h"
 #include "support/Await.h"
+#include "support/QrPicture.h"
 
 namespace kavrel {
 namespace {
@@ -42,20 +41,9 @@ TEST(Images, RefusesAnAbsurdSizeBeforeDecoding) {
     EXPECT_THAT([&] { Images::Decode(png); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("too large")));
 }
 
-/// An odd width, so that rows are padded.
-QImage Code(const QString& text, ZXing::BarcodeFormat format = ZXing::BarcodeFormat::QRCode) {
-    ZXing::MultiFormatWriter writer(format);
-    const auto bits = writer.setMargin(20).setEncoding(ZXing::CharacterSet::UTF8).encode(text.toStdWString(), 301, 301);
-    QImage image(bits.width(), bits.height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, bits.get(x, y) ? Qt::darkBlue : Qt::white);
-    }
-    return image;
-}
-
 TEST(QrDecoder, ReadsTurnedMirroredAndInvertedCodes) {
     const QString text = "https://app.kavrel.example/sku/t:Grün";
-    QImage code = Code(text);
+    QImage code = test::QrPicture(text);
     EXPECT_EQ(QrDecoder::DecodeColour(code.transformed(QTransform().rotate(90))), text);
     EXPECT_EQ(QrDecoder::DecodeGrey(code.convertToFormat(QImage::Format_Grayscale8).mirrored()), text);
     code.invertPixels();
@@ -63,7 +51,7 @@ TEST(QrDecoder, ReadsTurnedMirroredAndInvertedCodes) {
 }
 
 TEST(QrDecoder, FindsNothingInOtherPictures) {
-    for (const QImage& picture : {QImage(), Images::Decode(Encoded("png")), Code("123", ZXing::BarcodeFormat::Aztec)}) {
+    for (const QImage& picture : {QImage(), Images::Decode(Encoded("png")), test::QrPicture("123", ZXing::BarcodeFormat::Aztec)}) {
         EXPECT_EQ(QrDecoder::DecodeGrey(picture), std::nullopt);
         EXPECT_EQ(QrDecoder::DecodeColour(picture), std::nullopt);
     }
