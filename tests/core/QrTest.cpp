@@ -22,6 +22,11 @@ class QrScanning : public test::ARTest {
 protected:
     QrScanning() { device.CameraImage = test::QrPicture(TileLink); }
 
+    void TearDown() override {
+        CloseScene();
+        Scan(0);
+    }
+
     /// Runs frames, and waits for what they started.
     void Scan(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.RunFrame(Seconds::zero());
@@ -75,7 +80,7 @@ TEST_F(QrScanning, AProviderThatGoesMidFramePublishesNothing) {
             QCoreApplication::sendPostedEvents();
             CloseScene();
         }
-        ASSERT_GT(RunningTaskCount(), 0);
+        ASSERT_EQ(RunningTaskCount(), 1);
         provider.reset();
         Scan(0);
     }

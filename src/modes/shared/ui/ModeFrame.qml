@@ -12,6 +12,7 @@
 //         tools: [FloatingButton { ... }]
 //     }
 import QtQuick
+import Kavrel.Modes
 import Kavrel.Shell
 
 Item {

@@ -21,6 +21,12 @@ public:
 
     void Init(Engine& engine, IEventHub& eventBus);
 
+    /// From now on a QR text or link from outside hides the screen, and the end of any download shows it.
+    void HideDuringDownloads();
+
+    /// Hides the screen until the user leaves `scanPanel`. After a successful scan it stays hidden.
+    void OpenScanPanel(QRScanUIBase& scanPanel);
+
     /// Loads the main menu.
     Q_INVOKABLE void OnHomeButtonClick();
 
@@ -28,12 +34,6 @@ public:
     bool EscapeLeadsHome = true;
 
 protected:
-    /// From now on a QR text or link from outside hides the screen, and the end of any download shows it.
-    void HideDuringDownloads();
-
-    /// Hides the screen until the user leaves `scanPanel`. After a successful scan it stays hidden.
-    void OpenScanPanel(QRScanUIBase& scanPanel);
-
     /// An override calls these too.
     void OnShown() override;
     void OnHidden() override;

@@ -3,6 +3,7 @@
 //         RotationSheet { panel: rotation; title: qsTr("Turn the tiles") } }
 import QtQuick
 import QtQuick.Layouts
+import Kavrel.Modes
 import Kavrel.Shell
 
 BottomSheet {
