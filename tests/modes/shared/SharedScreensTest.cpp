@@ -1,6 +1,4 @@
 #include <QQmlComponent>
-#include <QTest> // SHOTS
-#include "platform/Localization.h" // SHOTS
 
 #include <gmock/gmock.h>
 
@@ -148,25 +146,6 @@ TEST_F(SharedScreens, TheRotationPanelTurnsAndEachWayOutRunsTheExitOnce) {
     PressEscape();
     EXPECT_EQ(engine.ActiveSceneName(), "Main Menu");
 }
-
-TEST_F(SharedScreens, SHOTS) {
-    Localization texts(QLocale("de")); qml.retranslate();
-    window.setColor(QColor("#8a8378"));
-    int n = 0;
-    auto shot = [&] { QTest::qWait(300); window.grabWindow().save(QString("/work/shots/tracking/s%1.png").arg(n++, 2, 10, QChar('0'))); };
-    for (QSize size : {QSize(432, 912), QSize(912, 432)}) {
-        Resize(size);
-        hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Left));
-        hub.Publish(DownloadErrorEvent(this)); shot();
-        StartDownload(); shot();
-        Part<ProgressBarLoadingPanel>().SetProgress(0.4F);
-        Part<LoadingOverlay>().ShowPanel(Part<ProgressBarLoadingPanel>()); shot();
-        Part<LoadingOverlay>().Close();
-        Part<ModeScreen>().OpenScanPanel(scan); shot(); scan.Hide();
-        Part<RotationPanel>().Enable([]{}); shot(); Part<RotationPanel>().Hide();
-    }
-    EXPECT_THAT(log.Lines(), testing::IsEmpty());
-} // SHOTS
 
 }  // namespace
 }  // namespace kavrel

@@ -1,6 +1,11 @@
 #include "modes/shared/ui/ModeScreen.h"
 
+#include <utility>
+
+#include "catalogue/items/ItemMessages.h"
+#include "catalogue/ui/ItemDirectoryBrowser.h"
 #include "core/SceneNames.h"
+#include "core/ar/ARThermalControlManagement.h"
 #include "core/events/messages/Messages.h"
 #include "core/views/QRScanUIBase.h"
 #include "engine/Engine.h"
@@ -26,6 +31,23 @@ void ModeScreen::HideDuringDownloads() {
 void ModeScreen::OpenScanPanel(QRScanUIBase& scanPanel) {
     Hide();
     scanPanel.Enable([this] { Show(); });
+}
+
+void ModeScreen::OpenCatalogue(ItemDirectoryBrowser& browser, ARThermalControlManagement& thermalControl,
+                               AfterPick afterPick) {
+    // The end of a download can bring the screen back under the open catalogue. Resting twice would never wake.
+    if (browser.IsShown()) return;
+    Hide();
+    thermalControl.SetMinimalResourceConsumptionState();
+    const auto onItemSelected = [this, &browser, afterPick](ItemPtr item) {
+        browser.Hide();
+        if (afterPick == AfterPick::StayHidden) Hide();
+        _eventBus->Publish(NewBrowserItemSelectedEvent(this, std::move(item)));
+    };
+    browser.Enable(onItemSelected, [this, &thermalControl] {
+        Show();
+        thermalControl.SetNormalResourceConsumptionState();
+    });
 }
 
 void ModeScreen::OnShown() {

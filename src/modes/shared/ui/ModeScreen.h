@@ -6,7 +6,9 @@
 
 namespace kavrel {
 
+class ARThermalControlManagement;
 class Engine;
+class ItemDirectoryBrowser;
 class QRScanUIBase;
 
 /// Base of a work mode's main screen. It leads home, and steps aside for the panels that cover the whole screen, so
@@ -17,6 +19,9 @@ class ModeScreen : public Panel {
     Q_PROPERTY(bool escapeLeadsHome MEMBER EscapeLeadsHome)
 
 public:
+    /// What becomes of the screen once an item has been picked in the catalogue.
+    enum class AfterPick { StayHidden, Show };
+
     using Panel::Panel;
 
     void Init(Engine& engine, IEventHub& eventBus);
@@ -26,6 +31,10 @@ public:
 
     /// Hides the screen until the user leaves `scanPanel`. After a successful scan it stays hidden.
     void OpenScanPanel(QRScanUIBase& scanPanel);
+
+    /// Hides the screen and lets the AR session rest while `browser` is open. A pick closes the browser and is then
+    /// published as a `NewBrowserItemSelectedEvent`.
+    void OpenCatalogue(ItemDirectoryBrowser& browser, ARThermalControlManagement& thermalControl, AfterPick afterPick);
 
     /// Loads the main menu.
     Q_INVOKABLE void OnHomeButtonClick();

@@ -16,7 +16,7 @@ StaticLoadingPanel {
     height: Math.max(disc.height, label.height) + 2 * Theme.margin
     objectName: "noticePanel"
     width: Math.min(parent.width - 2 * Theme.margin, Theme.sheetWidth)
-    y: Math.round(parent.height / 2) + Theme.touchSize
+    y: Math.round(Math.max(parent.height / 2 + Theme.largeMargin, parent.height - height - 4 * Theme.barHeight))
 
     Card {
         anchors.fill: parent
