@@ -6,7 +6,7 @@
 namespace kavrel::simulator {
 namespace {
 
-const Vec3 Bounced{1, 0.985F, 0.96F};
+const Vec3 Bounced{1, 0.99F, 0.97F};
 const Vec3 Sky{0.85F, 0.95F, 1.1F};
 const Vec3 Sun{1.1F, 1, 0.78F};
 
@@ -23,8 +23,10 @@ float ContactShade(Vec3 point, Vec3 normal, const Bounds& obstacle) {
     // A thin leg shades little however long it is, and so does a low board however wide.
     const float breadth = std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z));
     const float distance = glm::distance(point, glm::clamp(point, obstacle.Min, obstacle.Max));
-    const float reach = std::min(height, breadth);
-    return 1 - 0.2F * Falloff(distance, reach) - 0.13F * Falloff(distance, 0.035F);
+    const float reach = 0.8F * std::min(height, breadth);
+    // The light comes from above, so little shade falls upwards.
+    const float below = Falloff(std::max(0.0F, point.y - obstacle.Max.y), 0.05F + distance);
+    return 1 - 0.2F * below * Falloff(distance, reach) - 0.09F * Falloff(distance, 0.035F);
 }
 
 }  // namespace
@@ -39,12 +41,13 @@ Vec3 Daylight::At(Vec3 point, Vec3 normal, std::span<const Bounds> obstacles) co
     const Vec3 toWindow = _window.Center.Position - point;
     const float distance = glm::length(toWindow);
     const float facing = glm::dot(Normalized(toWindow), normal);
-    const float sky = 0.09F * (1 + facing) / (1 + distance * distance / 5);
-    const float bounced = 0.8F + 0.035F * normal.y - 0.035F * glm::dot(normal, _sun);
+    const float sky = 0.055F * (1 + facing) / (1 + distance * distance / 5);
+    // What faces up is held back, which leaves room for the sunshine below the limit of 1.
+    const float bounced = 0.91F - 0.08F * std::max(normal.y, 0.0F) - 0.02F * glm::dot(normal, _sun);
 
     float shade = CornerShade(point, normal);
     for (const Bounds& obstacle : obstacles) shade *= ContactShade(point, normal, obstacle);
-    return glm::min((Bounced * bounced + Sky * sky + Sun * 0.11F * Sunshine(point, normal)) * shade, 1.0F);
+    return glm::min((Bounced * bounced + Sky * sky + Sun * 0.125F * Sunshine(point, normal)) * shade, 1.0F);
 }
 
 float Daylight::Sunshine(Vec3 point, Vec3 normal) const {
@@ -63,7 +66,7 @@ float Daylight::CornerShade(Vec3 point, Vec3 normal) const {
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(normal[axis]) > 0.5F) continue;
         const float distance = std::max(0.0F, std::min(point[axis], _roomSize[axis] - point[axis]));
-        shade *= 1 - 0.075F * Falloff(distance, 0.55F) - 0.075F * Falloff(distance, 0.07F);
+        shade *= 1 - 0.06F * Falloff(distance, 0.55F) - 0.06F * Falloff(distance, 0.07F);
     }
     return shade;
 }

@@ -10,7 +10,7 @@
 namespace kavrel::simulator::Finishes {
 namespace {
 
-constexpr QColor Plaster(246, 241, 232);
+constexpr QColor Plaster(249, 245, 237);
 constexpr QColor Pencil(70, 70, 78, 105);
 
 constexpr QColor Filler(int alpha) {
@@ -48,7 +48,7 @@ void PaintPlasterboard(SurfacePainter& painter, const QRectF& area) {
     constexpr double BoardWidth = 1.25;
     constexpr double BoardHeight = 2;
     constexpr double ScrewPitch = 0.25;
-    painter.Fill(area, QColor(186, 217, 190));
+    painter.Fill(area, QColor(190, 219, 197));
     painter.Mottle(area, {0.3, 0.45}, 0.05);
 
     const int studs = std::max(1, qRound(area.width() / BoardWidth)) * 2;
@@ -140,13 +140,13 @@ Finish Wood(QColor color) {
 
 Finish Screed() {
     return [](Vec2 size) {
-        SurfacePainter painter(size, QColor(204, 199, 190));
+        SurfacePainter painter(size, QColor(226, 222, 214));
         const QRectF area = painter.Area();
         PaintTrowelMarks(painter, 12, 13);
         painter.Mottle(area, {0.45, 0.4}, 0.09);
         painter.Mottle(area, {0.11, 0.12}, 0.06);
-        painter.Mottle(area, {0.025, 0.025}, 0.055);
-        painter.Grain(0.1);
+        painter.Mottle(area, {0.025, 0.025}, 0.04);
+        painter.Grain(0.08);
         for (int left = qRound(size.x * size.y * 60); left > 0; --left) {
             const QPointF at = painter.RandomPoint(area);
             painter.Dot(at, painter.Random(0.0015, 0.004), left % 3 ? QColor(95, 90, 84, 60) : Filler(130));
@@ -193,7 +193,7 @@ Finish WallLining(const RoomLayout& layout, Wall wall) {
         }
         PaintDatum(painter, size.x * 0.92);
         // The foam strip that keeps the screed off the wall.
-        painter.Fill({0, 0, size.x, 0.03}, QColor(150, 180, 204));
+        painter.Fill({0, 0, size.x, 0.03}, QColor(176, 198, 216));
         painter.Mottle(painter.Area(), {0.05, 0.05}, 0.022);
         painter.Grain(0.035);
         return painter.Take();

@@ -57,7 +57,7 @@ void AddShell(InteriorBuilder& builder, const RoomLayout& layout) {
 void AddDoor(InteriorBuilder& builder, const Rectangle& door) {
     constexpr float Trim = 0.07F;
     const Vec2 half = door.Size / 2.0F;
-    builder.AddSurface(Part(door, -half, half, 0.003F), Finishes::DoorLeaf(), Role::Shell);
+    builder.AddSurface(Part(door, -half, half, 0.0005F), Finishes::DoorLeaf(), Role::Shell);
     const Finish pine = Finishes::Wood({236, 205, 160});
     for (const Rectangle& trim :
          {Part(door, {-half.x - Trim, -half.y}, {-half.x, half.y}),
@@ -88,7 +88,7 @@ void AddTrestleTable(InteriorBuilder& builder, const Rectangle& top) {
     constexpr float Board = 0.028F;
     constexpr float Beam = 0.07F;
     const Vec2 half = top.Size / 2.0F;
-    AddShadingBox(builder, Part(top, -half, half, -Board), Board, Finishes::Wood({240, 214, 172}));
+    AddShadingBox(builder, Part(top, -half, half, -Board), Board, Finishes::Wood({252, 230, 192}));
 
     const Finish spruce = Finishes::Wood({226, 192, 142});
     const auto addBatten = [&](Vec3 from, Vec3 to, Vec2 section) {

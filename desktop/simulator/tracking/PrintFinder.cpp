@@ -2,33 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <valarray>
 
 #include "simulator/room/MipTexture.h"
 
 namespace kavrel::simulator {
 namespace {
 
-/// A thumbnail without its mean and of unit length, so that neither size nor compression nor exposure changes it
-/// much. All zero for a picture with nothing on it.
-std::vector<float> Fingerprint(const QImage& picture) {
-    constexpr int Side = 40;
-    const QImage thumbnail = OnWhitePaper(picture).scaled(Side, Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::vector<float> values(std::size_t{Side} * Side);
-    for (int i = 0; i < Side * Side; ++i) values[i] = static_cast<float>(qGray(thumbnail.pixel(i % Side, i / Side)));
-    const float mean = std::reduce(values.begin(), values.end()) / (Side * Side);
-    for (float& value : values) value -= mean;
-    const float length = std::sqrt(std::inner_product(values.begin(), values.end(), values.begin(), 0.0F));
-    for (float& value : values) value = length > Side ? value / length : 0;
-    return values;
+constexpr int ThumbnailSide = 40;
+
+/// The grey values of a copy so small that neither rescaling nor compression shows in it, less their mean.
+std::valarray<float> Thumbnail(const QImage& picture) {
+    const QImage small =
+        OnWhitePaper(picture).scaled(ThumbnailSide, ThumbnailSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::valarray<float> greys(std::size_t{ThumbnailSide} * ThumbnailSide);
+    for (int i = 0; i < ThumbnailSide * ThumbnailSide; ++i) {
+        greys[i] = static_cast<float>(qGray(small.pixel(i % ThumbnailSide, i / ThumbnailSide)));
+    }
+    return greys - greys.sum() / static_cast<float>(greys.size());
 }
 
+/// Alike as a whole, which two blank sheets are not, and in every spot, which two sheets of one series are not.
 bool LookAlike(const QImage& a, const QImage& b) {
+    constexpr float LeastCorrelation = 0.95F;
+    constexpr float GreatestDifference = 56;
     const auto shape = [](const QImage& picture) { return static_cast<double>(picture.width()) / picture.height(); };
     if (a.isNull() || b.isNull() || std::abs(shape(a) / shape(b) - 1) > 0.05) return false;
-    const std::vector<float> first = Fingerprint(a);
-    const std::vector<float> second = Fingerprint(b);
-    return std::inner_product(first.begin(), first.end(), second.begin(), 0.0F) > 0.95F;
+    const std::valarray<float> first = Thumbnail(a);
+    const std::valarray<float> second = Thumbnail(b);
+    return (first * second).sum() > LeastCorrelation * std::sqrt((first * first).sum() * (second * second).sum()) &&
+           std::abs(first - second).max() < GreatestDifference;
 }
 
 }  // namespace
