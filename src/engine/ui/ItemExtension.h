@@ -33,6 +33,15 @@ protected:
         return _item ? _item->findChild<T*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     }
 
+    /// The item itself or the nearest item above it that is a `T`, or null.
+    template <class T>
+    T* Ancestor() const {
+        for (QQuickItem* item = _item; item; item = item->parentItem()) {
+            if (auto* found = qobject_cast<T*>(item)) return found;
+        }
+        return nullptr;
+    }
+
     /// Calls `slot`, written with `SLOT`, whenever that property of the item changes. False if the item has none.
     /// (The classes of Qt Quick's controls are private, so their state can be reached by name only.)
     bool Watch(const char* property, const char* slot);

@@ -6,9 +6,7 @@
 namespace kavrel {
 
 void KavrelAccordionElement::OnCreated() {
-    for (QQuickItem* item = Item(); item && !_accordion; item = item->parentItem()) {
-        _accordion = qobject_cast<KavrelAccordion*>(item);
-    }
+    _accordion = Ancestor<KavrelAccordion>();
     if (!_accordion) throw InvalidOperationError("Unable to find parent accordion control");
     _accordion->RegisterElement(*this);
     Watch("checked", SLOT(OnToggleChanged()));
