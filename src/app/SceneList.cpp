@@ -1,9 +1,13 @@
 #include "app/SceneList.h"
 
+#include "app/installers/EggInstaller.h"
+#include "app/installers/HelpInstaller.h"
+#include "app/installers/MainMenuInstaller.h"
+
 namespace kavrel {
 
-void RegisterScenes(Engine& engine, [[maybe_unused]] SharedInstaller& shared) {
-    engine.RegisterScene("Main Menu", [](Scene&) { return nullptr; });
+void RegisterScenes(Engine& engine, SharedInstaller& shared) {
+    engine.RegisterScene("Main Menu", InstallerOf<MainMenuInstaller>(shared));
 
     engine.RegisterScene("AR Tiling", [](Scene&) { return nullptr; });
 
@@ -13,8 +17,8 @@ void RegisterScenes(Engine& engine, [[maybe_unused]] SharedInstaller& shared) {
 
     engine.RegisterScene("AR Measure", [](Scene&) { return nullptr; });
 
-    engine.RegisterScene("Help", [](Scene&) { return nullptr; });
-    engine.RegisterScene("Egg", [](Scene&) { return nullptr; });
+    engine.RegisterScene("Help", InstallerOf<HelpInstaller>(shared));
+    engine.RegisterScene("Egg", InstallerOf<EggInstaller>(shared));
 }
 
 }  // namespace kavrel

@@ -9,7 +9,7 @@ void Slab(Sketch& sketch, const char* color) {
 }
 
 void Walls(Sketch& sketch, qreal height) {
-    const QPolygonF footprint{{{-0.15, -0.15}, {4, -0.15}, {4, 0}, {0, 0}, {0, 4}, {-0.15, 4}, {-0.15, -0.15}}};
+    const QList<QPointF> footprint{{-0.15, -0.15}, {4, -0.15}, {4, 0}, {0, 0}, {0, 4}, {-0.15, 4}, {-0.15, -0.15}};
     sketch.Fill(S::LeftWall(), S::Rectangle({0, 0, 4, height}), "palette.linen");
     sketch.Fill(S::RightWall(), S::Rectangle({0, 0, 4, height}), "palette.white");
     sketch.Fill(S::RightWall(4), S::Rectangle({-0.15, 0, 0.15, height}), "palette.sand");
@@ -23,7 +23,8 @@ void Tiles(Sketch& sketch, const QTransform& plane, const QRectF& area, qreal si
     for (int row = 0; row < qRound(area.height() / size); ++row) {
         for (int column = 0; column < qRound(area.width() / size); ++column) {
             const QRectF tile(area.topLeft() + QPointF(column, row) * size, QSizeF(size, size));
-            sketch.Fill(plane, S::Rectangle(tile.adjusted(Joint, Joint, -Joint, -Joint)), (row + column) % 2 ? odd : even);
+            sketch.Fill(plane, S::Rectangle(tile.adjusted(Joint, Joint, -Joint, -Joint)),
+                        (row + column) % 2 ? odd : even);
         }
     }
 }
@@ -62,7 +63,7 @@ void Basin(Sketch& sketch, qreal z) {
     sketch.Fill(S::LeftWall(), S::Circle({z + 0.6, 1.6}, 0.45), "art.woodDark");
     sketch.Fill(S::LeftWall(), S::Circle({z + 0.6, 1.6}, 0.39), "art.waterSoft");
     sketch.Extrude(S::Rectangle({0, z, 0.7, 1.2}), 0.2, 0.7, "art.wood", "art.wood");
-    sketch.Stroke(S::LeftWall(0.7), S::Lines({{{z + 0.4, 0.5}, {z + 0.8, 0.5}}}), "accent.dark", 0.05);
+    sketch.Stroke(S::LeftWall(0.7), S::Lines({{z + 0.4, 0.5}, {z + 0.8, 0.5}}), "accent.dark", 0.05);
     sketch.Extrude(S::Rectangle({0, z, 0.74, 1.2}), 0.7, 0.82, "art.porcelain", "art.porcelain");
     sketch.Fill(S::Floor(0.82), S::Rectangle({0.16, z + 0.2, 0.46, 0.8}, 0.2), "art.water");
 }
@@ -99,7 +100,7 @@ void Reticle(Sketch& sketch, QPointF at) {
 void Phone(Sketch& sketch, const QRectF& target) {
     const QTransform phone = QTransform().rotate(10) * QTransform::fromTranslate(2.55, 3.0);
     const QPolygonF seen = S::Floor().map(QPolygonF(target));
-    sketch.Fill({}, S::Lines({{phone.map(QPointF(0, -0.6)), seen[1], seen[0], seen[3], seen[2]}}), "accent.light", 0.5);
+    sketch.Fill({}, S::Lines({phone.map(QPointF(0, -0.6)), seen[1], seen[0], seen[3], seen[2]}), "accent.light", 0.5);
     sketch.Fill(phone, S::Rectangle({-0.6, -1.15, 1.2, 2.3}, 0.22), "palette.ink");
     sketch.Fill(phone, S::Rectangle({-0.52, -1.07, 1.04, 2.14}, 0.15), "accent.soft");
     sketch.Stroke(phone, S::Rectangle({-0.28, -0.4, 0.56, 0.56}, 0.12), "accent", 0.05);

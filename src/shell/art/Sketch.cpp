@@ -50,7 +50,7 @@ QPainterPath Sketch::Circle(QPointF centre, qreal radius) {
     return path;
 }
 
-QPainterPath Sketch::Lines(const QPolygonF& points) {
+QPainterPath Sketch::Lines(const QList<QPointF>& points) {
     QPainterPath path;
     path.addPolygon(points);
     return path;
@@ -81,7 +81,7 @@ void Sketch::Extrude(const QPainterPath& footprint, qreal bottom, qreal top, con
         if (edge.dy() <= edge.dx()) continue;  // faces away
         const QLineF low = Floor(bottom).map(edge);
         const QLineF high = Floor(top).map(edge);
-        const QPolygonF face{{low.p1(), low.p2(), high.p2(), high.p1(), low.p1()}};
+        const QList<QPointF> face{low.p1(), low.p2(), high.p2(), high.p1(), low.p1()};
         sides.addPolygon(face);
         if (edge.dy() > -edge.dx()) shaded.addPolygon(face);
     }

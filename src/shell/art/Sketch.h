@@ -29,7 +29,7 @@ public:
 
     static QPainterPath Rectangle(const QRectF& bounds, qreal radius = 0);
     static QPainterPath Circle(QPointF centre, qreal radius);
-    static QPainterPath Lines(const QPolygonF& points);
+    static QPainterPath Lines(const QList<QPointF>& points);
 
     void Fill(const QTransform& plane, const QPainterPath& shape, const char* color, qreal opacity = 1);
     void Stroke(const QTransform& plane, const QPainterPath& shape, const char* color, qreal width,

@@ -8,7 +8,7 @@ CameraUI {
 
     readonly property bool landscape: width > height
 
-    debugSessionId: "https://app.kavrel.example/qr?s=7c1e5a90-4b2d-4f6e-9a53-d08b21c6e4f7"
+    debugSessionId: "https://app.kavrel.example/qr?s=7c1e5a90"
     defaultCameraUI: scanner
     image: picture
     objectName: "cameraOverlay"

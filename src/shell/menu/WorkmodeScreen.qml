@@ -23,7 +23,6 @@ WorkmodeUI {
         TextLabel {
             id: headline
             bottomPadding: Theme.largeMargin
-            height: visible ? implicitHeight : 0
             leftPadding: Theme.unit / 2
             role: TextLabel.Display
             text: qsTr("See your bathroom before you build it")
@@ -35,7 +34,7 @@ WorkmodeUI {
             id: grid
             anchors.bottom: shop.top
             anchors.bottomMargin: spacing
-            anchors.top: headline.bottom
+            anchors.top: headline.visible ? headline.bottom : parent.top
             spacing: 1.5 * Theme.unit
             width: parent.width
 
