@@ -1,4 +1,5 @@
 import QtQuick
+import Kavrel.Simulator
 
 Window {
     id: window

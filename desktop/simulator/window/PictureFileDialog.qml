@@ -1,4 +1,5 @@
 import QtQuick.Dialogs
+import Kavrel.Simulator
 
 // In a file of its own, so that the dialogs are loaded only when somebody wants one.
 FileDialog {

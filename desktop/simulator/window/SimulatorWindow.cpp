@@ -10,6 +10,7 @@ namespace {
 QQuickWindow* CreateWindow(QQmlEngine& qml, SimulatedPhone& phone, PictureTray& pictures) {
     qml.addImportPath("qrc:/qt/qml");
     QQmlComponent component(&qml, QUrl("qrc:/qt/qml/Kavrel/Simulator/DesktopWindow.qml"));
+    if (component.isError()) throw InvalidOperationError(component.errorString().trimmed());
     QObject* window = component.createWithInitialProperties({{"system", QVariant::fromValue(&phone.System)},
                                                              {"pictures", QVariant::fromValue(&pictures)},
                                                              {"screenSize", QSizeF(phone.Body.ScreenSize)}});

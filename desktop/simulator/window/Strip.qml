@@ -1,4 +1,5 @@
 import QtQuick
+import Kavrel.Simulator
 
 // What a person would do with their hands and feet, beside the phone's screen.
 Flickable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kavrel.Simulator
 
 // The permission dialog, the app's settings page and the share sheet of the simulated system.
 Rectangle {

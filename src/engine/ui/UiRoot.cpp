@@ -10,6 +10,7 @@ UiRoot::UiRoot(QQmlEngine& qml, QQuickItem& display) : _qml(qml), _display(displ
 
 std::unique_ptr<QObject> UiRoot::CreateObject(const QString& uri, const QString& type) const {
     QQmlComponent component(&_qml, QUrl("qrc:/qt/qml/" + QString(uri).replace('.', '/') + "/" + type + ".qml"));
+    if (component.isError()) throw InvalidOperationError(component.errorString().trimmed());
     // Sized before its bindings first run, so that layouts are made once and for the right orientation.
     std::unique_ptr<QObject> object(component.beginCreate(_qml.rootContext()));
     if (auto* item = qobject_cast<QQuickItem*>(object.get())) item->setSize(_display.size());
