@@ -1,26 +1,65 @@
 #include "engine/render/SceneView.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
-#include "engine/graphics/Camera.h"
 #include "engine/render/ImageItem.h"
+#include "engine/render/Snapshot.h"
+#include "engine/render/maps/OutlinePicture.h"
+#include "engine/render/quick3d/Stage.h"
 
 namespace kavrel {
 
 SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
-    : _engine(engine), _qml(qml), _background(new ImageItem(*this)) {
+    : _engine(engine),
+      _qml(qml),
+      _background(new ImageItem(*this)),
+      _outlines(new ImageItem(*this)),
+      _shown(std::make_unique<render::Snapshot>()) {
     setParentItem(&display);
     setZ(-1);
+    setVisible(false);
+    _outlines->setZ(1);
 }
 
 SceneView::~SceneView() = default;
 
 bool SceneView::Sync() {
     const Camera* camera = _engine.MainCamera();
+    if (camera && !_stage) _stage = std::make_unique<render::Stage>(_qml, *this);
+    if (!_stage) return false;
+
     setVisible(camera != nullptr);
-    setSize(parentItem()->size());
+    setSize(_engine.ScreenSize);
     _background->setSize(size());
-    const bool changed = _background->Show(camera ? camera->Background : QImage());
-    _uploads += changed ? 1 : 0;
+    bool changed = ShowImage(*_background, camera ? camera->Background : QImage());
+    if (auto snapshot = camera ? render::Snapshot::Take(*camera) : render::Snapshot(); snapshot != *_shown) {
+        Show(std::move(snapshot));
+        changed = true;
+    }
+    _stage->DropUnused();
+    return changed;
+}
+
+std::int64_t SceneView::UploadCount() const {
+    return _imageUploads + (_stage ? _stage->UploadCount() : 0);
+}
+
+void SceneView::Show(render::Snapshot snapshot) {
+    _stage->Show(snapshot, *_shown);
+    if (snapshot.View != _shown->View || snapshot.Drawables != _shown->Drawables ||
+        snapshot.OutlineFill != _shown->OutlineFill) {
+        const render::OutlinePicture outlines(snapshot);
+        ShowImage(*_outlines, outlines.Image);
+        _outlines->setPosition(outlines.Area.topLeft());
+        _outlines->setSize(outlines.Area.size());
+    }
+    *_shown = std::move(snapshot);
+}
+
+bool SceneView::ShowImage(ImageItem& item, const QImage& image) {
+    const bool changed = item.Show(image);
+    if (changed && !image.isNull()) ++_imageUploads;
     return changed;
 }
 

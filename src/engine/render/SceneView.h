@@ -12,6 +12,11 @@ namespace kavrel {
 class Engine;
 class ImageItem;
 
+namespace render {
+class Stage;
+struct Snapshot;
+}  // namespace render
+
 /// Shows what the engine's main camera sees: the device camera's picture, the scene over it, and outlines. It fills
 /// the display beneath all screens and takes no input. Without a camera it is hidden and holds nothing of any scene.
 ///
@@ -25,13 +30,20 @@ public:
     bool Sync();
 
     /// How many meshes and pictures have been handed to the graphics card so far.
-    std::int64_t UploadCount() const { return _uploads; }
+    std::int64_t UploadCount() const;
 
 private:
+    void Show(render::Snapshot snapshot);
+    bool ShowImage(ImageItem& item, const QImage& image);
+
     Engine& _engine;
-    [[maybe_unused]] QQmlEngine& _qml;
+    QQmlEngine& _qml;
     ImageItem* _background;
-    std::int64_t _uploads = 0;
+    ImageItem* _outlines;
+    /// Made when there is first a camera.
+    std::unique_ptr<render::Stage> _stage;
+    std::unique_ptr<render::Snapshot> _shown;
+    std::int64_t _imageUploads = 0;
 };
 
 }  // namespace kavrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMatrix4x4>
+#include <QQuaternion>
+#include <QVector3D>
+#include <QVector4D>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/SceneMath.h"
+
+namespace kavrel::render {
+
+// Values for the shaders, which work in the scene's own axes.
+
+inline QVector4D ToUniform(Vec4 vector) {
+    return {vector.x, vector.y, vector.z, vector.w};
+}
+
+inline QMatrix4x4 ToUniform(const Mat4& matrix) {
+    return QMatrix4x4(glm::value_ptr(matrix)).transposed();
+}
+
+// Quick 3D is right-handed: its Z is the scene's −Z.
+
+inline QVector3D ToRightHanded(Vec3 vector) {
+    return {vector.x, vector.y, -vector.z};
+}
+
+inline QQuaternion ToRightHanded(Quat rotation) {
+    return {rotation.w, -rotation.x, -rotation.y, rotation.z};
+}
+
+}  // namespace kavrel::render

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <QQuick3DTextureData>
+#include <QVariant>
+
+#include "engine/SceneMath.h"
+#include "engine/graphics/Texture.h"
+#include "engine/render/maps/Grid.h"
+#include "engine/render/quick3d/Viewport.h"
+
+namespace kavrel::render {
+
+/// Pixels that a shader can read.
+class GpuImage {
+public:
+    enum class Alpha { Straight, Premultiplied };
+
+    /// For numbers that are filled in later; not tiled and without mip maps.
+    explicit GpuImage(Viewport& viewport);
+    GpuImage(Viewport& viewport, const Texture& texture, Alpha alpha);
+    /// No material may read it any more.
+    ~GpuImage();
+
+    void Upload(const Grid& grid);
+    void Upload(QSize size, std::span<const Vec4> texels);
+
+    /// By the names of Quick 3D's `Texture.TilingMode`.
+    void SetTiling(const char* horizontal, const char* vertical);
+
+    QSize Size() const { return _data->size(); }
+    /// The `Texture` of Quick 3D, as the value for a property.
+    QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
+
+private:
+    void Upload(QSize size, QQuick3DTextureData::Format format, std::span<const std::byte> bytes);
+
+    Viewport& _viewport;
+    std::unique_ptr<QQuick3DTextureData> _data = std::make_unique<QQuick3DTextureData>();
+    std::unique_ptr<QQuick3DObject> _texture;
+};
+
+}  // namespace kavrel::render

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace kavrel::render {
+
+/// Keeps a `Twin` for each shared `Source` for as long as anything else keeps that source.
+template <class Source, class Twin>
+class TwinCache {
+public:
+    /// The arguments are for the twin's constructor, the first time.
+    template <class... Args>
+    Twin& For(const std::shared_ptr<const Source>& source, Args&&... args) {
+        return _twins.try_emplace(source, std::forward<Args>(args)...).first->second;
+    }
+
+    void DropUnused() {
+        std::erase_if(_twins, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+private:
+    std::map<std::weak_ptr<const Source>, Twin, std::owner_less<>> _twins;
+};
+
+}  // namespace kavrel::render
