@@ -15,6 +15,7 @@ T.TextField {
     color: "#e3e9ea"
     selectionColor: "#17706b"
     selectByMouse: true
+    font.family: "Inter"
     font.pixelSize: 12
     Accessible.name: label
     // Gives the keys back to walking.
