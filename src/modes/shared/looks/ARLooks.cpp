@@ -46,7 +46,7 @@ ARLooks::ARLooks(const SkinManager& skin) {
     _fill = ReticleMaterial(color("overlay.accent").WithAlpha(0.45F), 1);
     _rim = ReticleMaterial(color("overlay").WithAlpha(0.4F), 2);
     _line = ReticleMaterial(color("overlay.text"), 3);
-    _accent = ReticleMaterial(color("overlay.accent"), 4);
+    _accent = ReticleMaterial(color("accent"), 4);
 }
 
 ARPlaneMeshVisualizer& ARLooks::AddDetectedPlane(SceneObject& plane) const {
@@ -57,10 +57,10 @@ ARPointReticle& ARLooks::AddPointReticle(SceneObject& object) const {
     const auto addRing = [&](const char* name, float radius, const std::shared_ptr<Material>& material) -> SceneObject& {
         SceneObject& ring = object.CreateChild(name);
         // The dark rim keeps a light ring visible on a light floor.
-        AddShape(ring, Primitives::Ring(radius - 0.011F, radius + 0.003F), _rim);
-        AddShape(ring, Primitives::Ring(radius - 0.008F, radius), material);
-        AddShape(ring, Primitives::Disc(0.013F), _rim);
-        AddShape(ring, Primitives::Disc(0.01F), _accent);
+        AddShape(ring, Primitives::Ring(radius - 0.015F, radius + 0.003F), _rim);
+        AddShape(ring, Primitives::Ring(radius - 0.012F, radius), material);
+        AddShape(ring, Primitives::Disc(0.018F), _line);
+        AddShape(ring, Primitives::Disc(0.013F), _accent);
         return ring;
     };
     SceneObject& normal = addRing("Reticle", 0.07F, _line);
@@ -69,7 +69,7 @@ ARPointReticle& ARLooks::AddPointReticle(SceneObject& object) const {
 
     SceneObject& pin = object.CreateChild("Pin");
     pin.SetLocalPosition(Axis::Up * (PinHeight / 2));
-    AddShape(pin, Primitives::Cylinder(0.002F, PinHeight, 8), _line);
+    AddShape(pin, Primitives::Cylinder(0.0025F, PinHeight, 8), _line);
     SceneObject& tip = object.CreateChild("Tip");
     tip.SetLocalPosition(Axis::Up * PinHeight);
     AddShape(tip, Primitives::Sphere(0.006F, 12), _line);
