@@ -13,7 +13,7 @@ namespace {
 /// Finer texels than this, in metres, would make a small thing's shadow harder than indoor shadows are.
 constexpr float FinestTexel = 0.014F;
 constexpr int SmallestSize = 64;
-/// A cube face sees a little more than its quarter turn, so that blurring makes no seams. As in Lit.frag.
+/// A cube face sees a little more than its quarter turn, so that blurring makes no seams. As in Shadows.inc.
 constexpr float FaceCoverage = 0.9F;
 /// In metres. What is closer to a point light is its own fitting.
 constexpr float LampClearance = 0.1F;

@@ -87,6 +87,7 @@ void GpuLighting::Show(const Snapshot& snapshot, const Snapshot& previous) {
 void GpuLighting::Shadows::Show(std::optional<ShadowScene> scene) {
     if (scene == Drawn) return;
     Drawn = std::move(scene);
+    TexelSize = 0;
     if (!Drawn) return;
     const ShadowMap map(*Drawn);
     Image.Upload(map.Size, map.Moments);
@@ -109,6 +110,7 @@ void GpuLighting::ShowLamps(const Snapshot& snapshot) {
     }
     Set("lampVectors", vectors);
     Set("lampColors", colors);
+    if (_point.Drawn) Set("shadowLamp", Vec4(_point.Drawn->Source.Vector, _point.Drawn->Source.Range));
     Set("sunSpace", _sun.Projection);
     Set("shadowing", Vec4(std::max(snapshot.ShadowDistance, 1e-3F), _sun.TexelSize, _point.TexelSize, 0));
 }

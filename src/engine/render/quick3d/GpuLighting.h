@@ -22,6 +22,7 @@ private:
         GpuImage Image;
         std::optional<ShadowScene> Drawn;
         Mat4 Projection{1};
+        /// 0 while there are no shadows.
         float TexelSize = 0;
 
         void Show(std::optional<ShadowScene> scene);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QUrl>
 #include <QVector2D>
 
 #include "engine/render/ColorSpace.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr float MarkingPull = 0.004F;
 /// The real floor gives way to a virtual one in the same place.
 constexpr float ReceiverPull = -0.002F;
+
+QUrl FragmentShaderOf(const Surface& surface) {
+    const auto url = [](const QString& name) { return QUrl("qrc:/qt/qml/Kavrel/Render/" + name + ".frag"); };
+    if (!IsLit(surface.Kind)) return url("Unlit");
+    if (surface.Kind == Shading::ShadowReceiver) return url("ShadowReceiver");
+    if (surface.Kind == Shading::Cutout) return url("Cutout");
+    const bool hasMaps =
+        surface.ColorMap || surface.NormalMap || surface.GlossMap || surface.HeightMap || surface.EmissionMap;
+    return url(hasMaps ? "Mapped" : "Plain");
+}
 
 Texture WhiteTexture() {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -33,6 +44,7 @@ QQuick3DObject& GpuMaterials::For(const Drawable& drawable) {
 
     const Surface surface(*drawable.Look);
     if (!variant.Object) variant.Object = _viewport.Create(IsLit(surface.Kind) ? "litMaterial" : "unlitMaterial");
+    variant.Object->setProperty("fragmentShader", FragmentShaderOf(surface));
     Apply(surface, use, *variant.Object);
     variant.Applied = surface;
     variant.Revision = drawable.LookRevision;
@@ -64,7 +76,6 @@ void GpuMaterials::ApplyLit(const Surface& surface, Use use, QObject& material) 
     Bind(material, "emissionMap", surface.EmissionMap);
 
     const bool isReceiver = surface.Kind == Shading::ShadowReceiver;
-    const int blending = isReceiver ? 2 : surface.Kind == Shading::Blended ? 1 : 0;
     const int glossLayout = !surface.GlossMap ? 0 : surface.HasRoughnessLayout ? 2 : 1;
     const bool isLinear = surface.ColorMap && surface.ColorMap->Space() == Texture::ColorSpace::Linear;
     const auto set = [&](const char* uniform, Vec4 value) { material.setProperty(uniform, ToUniform(value)); };
@@ -74,7 +85,7 @@ void GpuMaterials::ApplyLit(const Surface& surface, Use use, QObject& material) 
     set("specularColor", {surface.Specular.value_or(Vec3(0)), surface.Specular.has_value()});
     set("emission", {surface.Emission, surface.EmissionMap != nullptr});
     set("maps", {surface.ColorMap != nullptr, glossLayout, colorSize.width(), colorSize.height()});
-    set("options", {blending, surface.Kind == Shading::Cutout ? surface.Cutoff : -1, use.ReceivesShadows, isLinear});
+    set("options", {surface.Kind == Shading::Blended, surface.Cutoff, use.ReceivesShadows, isLinear});
     material.setProperty("depthPull", QVector2D(isReceiver ? ReceiverPull : 0, 0));
 }
 

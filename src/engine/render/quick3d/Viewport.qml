@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 
-// Quick 3D sorts and draws; all shading is in two shaders of our own, so that no light, map or keyword ever costs a
+// Quick 3D sorts and draws; all shading is in our own shaders, so that no change of lights or shadows ever costs a
 // compile. Every property of a material is a uniform, explained where the shader uses it.
 View3D {
     id: view
@@ -47,6 +47,7 @@ View3D {
             texture: view.realDepthMap
         }
         property vector4d realWorld: view.realWorld
+        property vector4d shadowLamp: view.shadowLamp
         property vector4d shadowing: view.shadowing
         property vector4d specularColor
         property TextureInput sunShadowMap: TextureInput {
@@ -57,7 +58,6 @@ View3D {
         property vector4d uvTransform
         property vector2d depthPull
 
-        fragmentShader: "Lit.frag"
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "Surface.vert"
     }
@@ -78,7 +78,6 @@ View3D {
         property vector4d tint
         property vector4d uvTransform
 
-        fragmentShader: "Unlit.frag"
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "Surface.vert"
     }
@@ -100,6 +99,7 @@ View3D {
     property matrix4x4 probeSpace
     property Texture realDepthMap
     property vector4d realWorld
+    property vector4d shadowLamp
     property vector4d shadowing
     property Texture sunShadowMap
     property matrix4x4 sunSpace
