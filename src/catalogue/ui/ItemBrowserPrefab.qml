@@ -32,6 +32,7 @@ ItemDirectoryBrowser {
             width: parent.width
 
             PressBlocker {
+                anchors.bottomMargin: browser.wide ? 0 : tabs.height
                 objectName: "catalogueHeader"
 
                 onClicked: browser.OnHeaderEmptySpaceClicked()
@@ -49,6 +50,7 @@ ItemDirectoryBrowser {
                 id: tabs
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.unit
+                height: Theme.barHeight
                 width: browser.wide ? Math.min(Theme.sheetWidth, 0.6 * parent.width) : parent.width - 2 * Theme.unit
                 y: browser.wide ? 0 : Theme.floatingSize
 

@@ -70,8 +70,9 @@ void Display::mousePressEvent(QMouseEvent* /*event*/) {
 }
 
 void Display::geometryChange(const QRectF& geometry, const QRectF& previous) {
-    QQuickItem::geometryChange(geometry, previous);
+    // First, since the screens are resized from within the base call and may ask for it.
     if (!geometry.isEmpty()) _engine.ScreenSize = geometry.size().toSize();
+    QQuickItem::geometryChange(geometry, previous);
 }
 
 }  // namespace kavrel

@@ -65,7 +65,7 @@ void ProgressiveScrollView::geometryChange(const QRectF& geometry, const QRectF&
     QQuickItem::geometryChange(geometry, previous);
     if (!_context || geometry.size() == previous.size()) return;
     Arrange();
-    // A turn of the device changes the two sides one after the other; only the second change shows the new shape.
+    // A turn of the device comes as several size changes, so it is enough to look at every other one.
     const bool skipped = std::exchange(_skipNextSizeChange, !_skipNextSizeChange);
     if (!skipped && IsLandscape() != _wasLandscape && !_items.empty() && isVisible()) {
         RebuildItems();
