@@ -1,9 +1,25 @@
 #include "engine/ui/Display.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QQuickWindow>
 
 namespace kavrel {
+
+namespace {
+
+/// Qt lets a press fall through a disabled control, but whoever aims at one does not mean the scene behind it.
+bool HasDisabledControlAt(const QQuickItem& item, QPointF scenePosition) {
+    const bool inside = item.contains(item.mapFromScene(scenePosition));
+    if (!item.isVisible() || (item.clip() && !inside)) return false;
+    if (inside && !item.isEnabled() && item.inherits("QQuickControl")) return true;
+    return std::ranges::any_of(item.childItems(), [scenePosition](const QQuickItem* child) {
+        return HasDisabledControlAt(*child, scenePosition);
+    });
+}
+
+}  // namespace
 
 Display::Display(Engine& engine, QQuickItem& parent) : _engine(engine) {
     setParentItem(&parent);
@@ -65,8 +81,8 @@ bool Display::FilterPointer(QPointerEvent& event, PointerEvent::Phase phase) {
     return true;
 }
 
-void Display::mousePressEvent(QMouseEvent* /*event*/) {
-    if (_press) _press->OverUi = false;
+void Display::mousePressEvent(QMouseEvent* event) {
+    if (_press) _press->OverUi = HasDisabledControlAt(*this, event->scenePosition());
 }
 
 void Display::geometryChange(const QRectF& geometry, const QRectF& previous) {

@@ -95,9 +95,9 @@ void Placement(Sketch& sketch, int step) {
         sketch.Restore();
         return;
     }
-    if (step == 2) Basin(sketch, 0.7);
+    if (step == 2) Basin(sketch, 0.25);
     const QPainterPath place = S::Rectangle({0.85, 1.85, 3, 1.7}, 0.85);
-    sketch.Fill(S::Floor(), place, "accent", 0.25);
+    sketch.Fill(S::Floor(), place, "accent.light", 0.85);
     sketch.Stroke(S::Floor(), place, "accent", 0.08, step == 1 ? Qt::DotLine : Qt::SolidLine);
     // While it is being placed, the bath hovers: a step to the back on both axes is a step up in the picture.
     Bath(sketch, QPointF(1.1, 2.1) - (step == 1 ? QPointF(0.6, 0.6) : QPointF()));
@@ -106,8 +106,8 @@ void Placement(Sketch& sketch, int step) {
 void Plan(Sketch& sketch, int step) {
     if (step == 2) {
         FurnishedRoom(sketch);
-        Plant(sketch, {3.4, 2});
-        sketch.Label(S::Facing(2.6, 0, 3.1), "1 : 1", "accent", 0.75);
+        Plant(sketch, {3.6, 2.9});
+        sketch.Label(S::Facing(2, 0, 2.8), "1 : 1", "accent", 0.75);
         return;
     }
     sketch.Place(step == 0 ? QPointF(-0.6, -0.6) : QPointF(), 1);
@@ -131,7 +131,7 @@ void Measuring(Sketch& sketch, int step) {
     if (step == 0) {
         FloorDots(sketch);
         OpenOutline(sketch, {{0, 3.9}, {0, 0}, {3.9, 0}}, {3.5, 3.5});
-        sketch.Label(S::Facing(2, 0.6, 0), "320 cm", "palette.ink");
+        sketch.Label(S::Facing(2, 0, 0), "320 cm", "palette.ink");
         return;
     }
     Door(sketch, 1.9);

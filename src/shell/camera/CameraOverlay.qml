@@ -28,6 +28,8 @@ CameraUI {
             id: picture
             anchors.centerIn: parent
             objectName: "cameraPicture"
+            // It is fitted to the screen's short side; this makes it cover the long one too.
+            scale: Math.max(1, Math.max(overlay.width, overlay.height) / Math.max(1, width))
             visible: false
 
             AspectRatioFitter {

@@ -13,7 +13,7 @@ Item {
 
     ModePicture {
         id: picture
-        height: view.landscape ? view.height : Math.min(width, view.height - words.height - Theme.largeMargin)
+        height: view.landscape ? view.height : Math.min(1.35 * width, view.height - Math.max(words.height, 4 * Theme.touchSize) - Theme.largeMargin)
         radius: Theme.largeRadius
         step: view.number
         width: (view.landscape ? view.width / 2 : view.width) - 2 * Theme.margin

@@ -21,8 +21,8 @@ Item {
             y: (index >> 1) * (frame.height - height)
 
             Rectangle {
-                border.color: Theme.color("overlay.text")
-                border.width: 4
+                border.color: Theme.color("scrim")
+                border.width: 7
                 color: "transparent"
                 height: frame.height
                 radius: Theme.largeRadius
@@ -32,10 +32,11 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    anchors.margins: 4
-                    border.color: Theme.color("scrim")
+                    anchors.margins: 1
+                    border.color: Theme.color("overlay.text")
+                    border.width: 5
                     color: "transparent"
-                    radius: parent.radius - 4
+                    radius: parent.radius - 1
                 }
             }
         }

@@ -14,6 +14,8 @@ Surface {
 
     Shadow {
     }
+    PressBlocker {
+    }
     Row {
         id: row
     }

@@ -5,7 +5,7 @@ import Kavrel.Shell
 WorkmodeUI {
     id: menu
 
-    readonly property real cardHeight: Math.floor(Math.min(grid.height / rows - grid.spacing * (rows - 1) / rows, 1.5 * cardWidth))
+    readonly property real cardHeight: Math.floor(Math.min(grid.height / rows - grid.spacing * (rows - 1) / rows, 1.65 * cardWidth))
     readonly property real cardWidth: Math.floor(cells.cellSize.width)
     readonly property bool landscape: width > height
     readonly property int rows: landscape ? 1 : 2

@@ -30,14 +30,14 @@ T.ComboBox {
     }
     Selectable {
         id: selectable
-        targetGraphic: control.background
+        targetGraphic: frame.border
     }
     SelectableColorSchemaApplier {
-        colorProperties: Theme.states("field")
+        colorProperties: Theme.states("primary")
     }
 
-    background: Rectangle {
-        border.color: Theme.color("outline")
+    background: Surface {
+        id: frame
         radius: Theme.smallRadius
     }
     contentItem: TextLabel {
@@ -60,6 +60,7 @@ T.ComboBox {
         anchors.verticalCenter: parent.verticalCenter
         name: "expand_more"
         rotation: control.arrowTweenStartRotation
+        tint: "accent"
     }
     popup: T.Popup {
         closePolicy: T.Popup.CloseOnEscape
@@ -96,18 +97,16 @@ T.ComboBox {
             hoverEnabled: true
             objectName: "dropdownBlocker"
 
-            Component.onDestruction: {
-                if (control.arrowGraphic === arrow)
-                    arrow.color = Theme.color(arrow.tint);
-                control.background.color = selectable.colors.normalColor;
-            }
+            Component.onDestruction: tints.CrossFadeToNormalColor(true)
             onClicked: Qt.callLater(control.popup.close)
 
-            Selectable {
-                colors: selectable.colors
-                targetGraphic: control.background
-            }
             SelectableGraphicExtension {
+                id: tints
+
+                TargetGraphicGroup {
+                    colors: selectable.colors
+                    targetGraphic: frame.border
+                }
                 TargetGraphicGroup {
                     colors: selectable.colors
                     targetGraphic: control.arrowGraphic
