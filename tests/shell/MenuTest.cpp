@@ -64,7 +64,8 @@ protected:
         bar->Init(engine, session, *camera, *status);
         status->Init(session, *camera, settings, phone);
         camera->Init({engine, hub, phone, session, resolver, phone, phone, phone.Lifecycle});
-        for (QQuickItem* screen : std::initializer_list<QQuickItem*>{bar.get(), status.get(), camera.get()}) Present(*screen);
+        for (QQuickItem* screen : std::initializer_list<QQuickItem*>{bar.get(), status.get(), camera.get()})
+            Present(*screen);
     }
 
     /// Holds a code before the running camera until it has been read, or has opened another scene.

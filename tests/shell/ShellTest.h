@@ -22,7 +22,9 @@ protected:
         QQmlComponent component(&qml);
         component.setData(
             "import QtQuick; import QtQuick.Layouts; import QtQuick.Templates as T; import Kavrel.Engine; "
-            "import Kavrel.Shell; Item {\n" + children + "\n}", QUrl());
+            "import Kavrel.Shell; Item {\n" +
+                children + "\n}",
+            QUrl());
         root.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!root) throw Error(component.errorString());
         Present(*root);

@@ -40,7 +40,8 @@ TEST(SkinManager, ADuplicateKeyLosesTheRestOfItsElementOnly) {
     const LogCapture log;
     const SkinManager skin(ApplicationSchema({
         {.Values = {{"A", Qt::red}}},
-        {.Elements = {{.Values = {{"Child", Qt::red}}}}, .Values = {{"Kept", Qt::green}, {"A", Qt::blue}, {"Rest", Qt::red}}},
+        {.Elements = {{.Values = {{"Child", Qt::red}}}},
+         .Values = {{"Kept", Qt::green}, {"A", Qt::blue}, {"Rest", Qt::red}}},
         {.Values = {{"Sibling", Qt::cyan}}},
     }));
 
@@ -75,7 +76,8 @@ TEST_F(Appliers, WaitForTheSkinAndFollowEachLoad) {
 
     skin.SetColorOverrides({{"A", Qt::blue}});
     Eval("fade.PlayForward()");
-    for (const char* graphic : {"plain.color", "bound.color", "fading.color"}) EXPECT_EQ(SettledColor(graphic), "#0000ff");
+    for (const char* graphic : {"plain.color", "bound.color", "fading.color"})
+        EXPECT_EQ(SettledColor(graphic), "#0000ff");
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Find("moving")->findChild<TweenColorSchemaApplier*>());

@@ -48,7 +48,8 @@ TEST_F(MenuTour, TheLogoHidesTheDebugModeAndAScene) {
     const QByteArray look = "print debugIndicator\n";
     const TourResult tour = PlayText(tap.repeated(4) + look + tap + look + tap.repeated(5) +
                                      "await eggScreen\nclick brommelButton\nclick quimbleButton\nclick backButton\n"
-                                     "await eggButton\n" + tap.repeated(9) + look + tap + "await eggScreen\n");
+                                     "await eggButton\n" +
+                                     tap.repeated(9) + look + tap + "await eggScreen\n");
 
     ASSERT_TRUE(tour.Clean());
     EXPECT_THAT(tour.Texts(0), IsEmpty());
