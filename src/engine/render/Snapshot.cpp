@@ -15,7 +15,7 @@ namespace {
 // The lowest quality level that has each.
 constexpr int ShadowQuality = 2;
 constexpr int OcclusionQuality = 3;
-constexpr int MultisamplingQuality = 5;
+constexpr int SmoothingQuality = 5;
 
 std::vector<Drawable> CollectDrawables(const Camera& camera) {
     const auto& renderers = camera.GetEngine().Active<Renderer>();
@@ -113,7 +113,7 @@ Snapshot Snapshot::Take(const Camera& camera) {
         .ShadowDistance = settings.ShadowDistance,
         .OutlineFill = effect && effect->IsActive() ? effect->FillAmount : 0,
         .AmbientOcclusion = camera.AmbientOcclusion && camera.DepthTexture && engine.QualityLevel >= OcclusionQuality,
-        .Multisampling = engine.QualityLevel >= MultisamplingQuality,
+        .SmoothEdges = engine.QualityLevel >= SmoothingQuality,
         .Anisotropy = std::clamp(1 + engine.QualityLevel / 2, 1, 4),
     };
 }

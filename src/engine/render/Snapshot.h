@@ -104,7 +104,7 @@ struct Snapshot {
     float ShadowDistance = 0;
     float OutlineFill = 0;
     bool AmbientOcclusion = false;
-    bool Multisampling = false;
+    bool SmoothEdges = false;
     /// The most reads of a texture for one pixel of a slanted surface.
     int Anisotropy = 1;
 

@@ -40,7 +40,7 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent) : _viewport(qml, parent) {}
 void Stage::Show(const Snapshot& snapshot, const Snapshot& previous) {
     _viewport.Item().setVisible(!snapshot.Drawables.empty());
     if (!snapshot.Drawables.empty()) {
-        _viewport.Item().setProperty("multisampling", snapshot.Multisampling);
+        _viewport.Item().setProperty("smoothEdges", snapshot.SmoothEdges);
         ShowCamera(snapshot.View);
     }
     _lighting.Show(snapshot, previous);

@@ -82,7 +82,7 @@ View3D {
         vertexShader: "Surface.vert"
     }
 
-    property bool multisampling
+    property bool smoothEdges
 
     // What all materials share.
     property matrix4x4 ambientFirst
@@ -107,12 +107,21 @@ View3D {
     anchors.fill: parent
     camera: eye
     environment: SceneEnvironment {
-        antialiasingMode: view.multisampling ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-        antialiasingQuality: SceneEnvironment.High
         backgroundMode: SceneEnvironment.Transparent
+        effects: view.smoothEdges ? [smoothing] : []
         tonemapMode: SceneEnvironment.TonemapModeNone
     }
 
+    Effect {
+        id: smoothing
+
+        passes: Pass {
+            shaders: Shader {
+                shader: "SmoothEdges.frag"
+                stage: Shader.Fragment
+            }
+        }
+    }
     PerspectiveCamera {
         id: eye
     }
