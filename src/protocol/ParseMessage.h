@@ -9,14 +9,20 @@
 
 namespace kavrel {
 
-/// Reads a whole download as one protocol message. Throws `FormatError` when the bytes are no valid encoding.
+/// Reads `bytes` as one protocol message. Throws `FormatError` when they are no valid encoding.
 template <class Message>
-Message ParseMessage(QByteArrayView bytes) {
-    Message message;
+void ParseMessageInto(Message& message, QByteArrayView bytes) {
     if (bytes.size() > std::numeric_limits<int>::max() ||
         !message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         throw FormatError("Not a valid " + QString::fromStdString(message.GetTypeName()) + " message.");
     }
+}
+
+/// The same for a whole download, as a new message.
+template <class Message>
+Message ParseMessage(QByteArrayView bytes) {
+    Message message;
+    ParseMessageInto(message, bytes);
     return message;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include <QHash>
@@ -11,6 +12,7 @@
 
 #include "catalogue/filter/FieldReader.h"
 #include "catalogue/items/Collation.h"
+#include "catalogue/items/ParallelFor.h"
 #include "platform/Errors.h"
 
 namespace kavrel {
@@ -56,18 +58,21 @@ QSet<QString> ActiveValues(const Filter& filter) {
 }  // namespace
 
 ItemIndex::ItemIndex(ItemList items, const std::vector<FilterConfiguration>& filters) : _items(std::move(items)) {
-    _searchKeys.reserve(_items.size());
-    for (const ItemPtr& item : _items) _searchKeys.push_back(item->SearchString());
+    _searchKeys.resize(_items.size());
+    ParallelFor(_items.size(), [this](std::size_t i) { _searchKeys[i] = _items[i]->SearchString(); });
 
-    for (const FilterConfiguration& configuration : filters) {
-        // A tab holds one kind of item, so the first filter names the class for all.
-        Column& column = _columns[configuration.MemberName];
-        column = ReadColumn(filters.front().MetadataType, configuration.MemberName);
-        Filter filter{configuration.FilterName, configuration.MemberName};
-        for (std::size_t i = Column::Missing + 1; i < column.Texts.size(); ++i) {
-            filter.FilterValues.push_back({column.Texts[i]});
+    // A tab holds one kind of item, so the first filter names the class for all.
+    std::vector<Column> columns(filters.size());
+    ParallelFor(filters.size(),
+                [&](std::size_t i) { columns[i] = ReadColumn(filters.front().MetadataType, filters[i].MemberName); });
+
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        Filter filter{filters[i].FilterName, filters[i].MemberName};
+        for (const QString& text : std::span(columns[i].Texts).subspan(Column::Missing + 1)) {
+            filter.FilterValues.push_back({text});
         }
         SortValues(filter.FilterValues);
+        _columns[filter.MemberName] = std::move(columns[i]);
         _offered.push_back(std::move(filter));
     }
     std::ranges::reverse(_offered);

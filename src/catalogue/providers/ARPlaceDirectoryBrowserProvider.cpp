@@ -4,6 +4,7 @@
 
 #include "catalogue/items/Collation.h"
 #include "catalogue/items/GeometryInfo.h"
+#include "catalogue/providers/ConvertRecords.h"
 #include "protocol/MiscExtensions.h"
 
 namespace kavrel {
@@ -37,13 +38,13 @@ GeometryMetadata ToMetadata(const webprotocol::SaniItem& object, const QString& 
 Task<ItemList> ListObjects(CatalogueClient client, QStringList vendors, QString qrPrefix) {
     ItemList objects;
     for (const QString& vendor : std::as_const(vendors)) {
-        co_await client.AppendObjects<webprotocol::SaniObjectsCollection>(
-            objects, "items", client.ObjectListUrl(vendor, CatalogueClient::EverySeries),
-            [&](const webprotocol::SaniItem& object) {
-                const GeometryMetadata metadata = ToMetadata(object, client.Language());
-                return std::make_shared<GeometryInfo>(SanitaryLink(qrPrefix, metadata), metadata,
-                                                      client.PreviewUrl(vendor, metadata.Id));
-            });
+        const QByteArray body =
+            co_await client.Get("items", client.ObjectListUrl(vendor, CatalogueClient::EverySeries));
+        co_await ConvertRecords<webprotocol::SaniItem>(objects, body, [&](const webprotocol::SaniItem& object) {
+            const GeometryMetadata metadata = ToMetadata(object, client.Language());
+            return std::make_shared<GeometryInfo>(SanitaryLink(qrPrefix, metadata), metadata,
+                                                  client.PreviewUrl(vendor, metadata.Id));
+        });
     }
     const auto price = [](const ItemPtr& item) { return static_cast<const GeometryInfo&>(*item).Metadata().Price; };
     co_await RunOnWorker([&] { Collation::Sort(objects, price, Qt::DescendingOrder); });

@@ -10,7 +10,6 @@
 #include "platform/Localization.h"
 #include "platform/Task.h"
 #include "platform/http/IHttpClient.h"
-#include "protocol/ParseMessage.h"
 
 namespace kavrel {
 
@@ -46,17 +45,6 @@ public:
 
     /// Traces "Getting `what` from `url`", and downloads it.
     Task<QByteArray> Get(const QString& what, const QString& url) const;
-
-    /// Downloads a `Collection`, and appends to `items` what `convert` makes of each of its objects on a worker.
-    /// Await it at once: it refers to this client and to `items`.
-    template <class Collection, class Convert>
-    Task<> AppendObjects(ItemList& items, QString what, QString url, Convert convert) const {
-        const QByteArray body = co_await Get(what, url);
-        co_await RunOnWorker([&] {
-            const auto collection = ParseMessage<Collection>(body);
-            for (const auto& object : collection.objects()) items.push_back(convert(object));
-        });
-    }
 
 private:
     IHttpClient* _http;

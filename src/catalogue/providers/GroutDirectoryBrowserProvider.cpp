@@ -4,6 +4,7 @@
 #include <SeriesCollection.pb.h>
 
 #include "catalogue/items/GroutInfo.h"
+#include "catalogue/providers/ConvertRecords.h"
 
 namespace kavrel {
 namespace {
@@ -21,7 +22,7 @@ Task<ItemList> ListGrouts(CatalogueClient client, QStringList vendors) {
         const auto collection = ParseMessage<webprotocol::SeriesCollection>(body);
         for (const webprotocol::SeriesData& series : collection.series()) {
             const QString url = client.ObjectListUrl(vendor, QString::fromStdString(series.id()));
-            co_await client.AppendObjects<webprotocol::GroutCollection>(grouts, "grouts", url, convert);
+            co_await ConvertRecords<webprotocol::GroutData>(grouts, co_await client.Get("grouts", url), convert);
         }
     }
     co_return co_await SortedByName(std::move(grouts));

@@ -4,6 +4,7 @@
 
 #include "catalogue/items/TileInfo.h"
 #include "catalogue/items/TileUrlHelper.h"
+#include "catalogue/providers/ConvertRecords.h"
 #include "protocol/MiscExtensions.h"
 
 namespace kavrel {
@@ -34,14 +35,14 @@ TileMetadata ToMetadata(const webprotocol::TileObjectData& tile) {
 Task<ItemList> ListTiles(CatalogueClient client, QStringList vendors, QString qrPrefix) {
     ItemList tiles;
     for (const QString& vendor : std::as_const(vendors)) {
-        co_await client.AppendObjects<webprotocol::TileObjectsCollection>(
-            tiles, "items", client.ObjectListUrl(vendor, CatalogueClient::EverySeries),
-            [&](const webprotocol::TileObjectData& tile) {
-                TileMetadata metadata = ToMetadata(tile);
-                const QString id = metadata.Id;
-                return std::make_shared<TileInfo>(TileUrlHelper::GetTileQrCodeUrl(qrPrefix, id), std::move(metadata),
-                                                  client.PreviewUrl(vendor, id));
-            });
+        const QByteArray body =
+            co_await client.Get("items", client.ObjectListUrl(vendor, CatalogueClient::EverySeries));
+        co_await ConvertRecords<webprotocol::TileObjectData>(tiles, body, [&](const webprotocol::TileObjectData& tile) {
+            TileMetadata metadata = ToMetadata(tile);
+            const QString id = metadata.Id;
+            return std::make_shared<TileInfo>(TileUrlHelper::GetTileQrCodeUrl(qrPrefix, id), std::move(metadata),
+                                              client.PreviewUrl(vendor, id));
+        });
     }
     co_return co_await SortedByName(std::move(tiles));
 }

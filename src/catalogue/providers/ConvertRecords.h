@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <QByteArray>
+
+#include <RecordList.pb.h>
+#include <google/protobuf/arena.h>
+
+#include "catalogue/items/ItemInfoBase.h"
+#include "catalogue/items/ParallelFor.h"
+#include "platform/Task.h"
+#include "protocol/ParseMessage.h"
+
+namespace kavrel {
+
+/// Appends to `items` what `convert` makes of each `Record` of the collection in `body`. Throws `FormatError` when
+/// that does not parse. `convert` runs on several workers at once.
+///
+/// Parsed whole, ten thousand tiles would be a million small allocations. So each record is parsed on its own, into
+/// memory on the stack.
+template <class Record, class Convert>
+Task<> ConvertRecords(ItemList& items, QByteArray body, Convert convert) {
+    co_await RunOnWorker([&] {
+        const auto list = ParseMessage<webprotocol::RecordList>(body);
+        const std::size_t first = items.size();
+        items.resize(first + list.objects_size());
+        ParallelFor(list.objects_size(), [&](std::size_t index) {
+            alignas(std::max_align_t) std::array<char, 16 * 1024> memory;
+            google::protobuf::Arena arena(memory.data(), memory.size());
+            Record& record = *google::protobuf::Arena::CreateMessage<Record>(&arena);
+            ParseMessageInto(record, list.objects(static_cast<int>(index)));
+            items[first + index] = convert(record);
+        });
+    });
+}
+
+}  // namespace kavrel
