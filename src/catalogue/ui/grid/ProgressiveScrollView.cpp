@@ -53,7 +53,7 @@ void ProgressiveScrollView::RebuildItems() {
 }
 
 void ProgressiveScrollView::ScrollToTop() {
-    Animate(*ScrollView, "contentY", 0.0, {ScrollDuration, QEasingCurve::OutQuad});
+    MoveToTop(ScrollDuration);
 }
 
 void ProgressiveScrollView::OnScroll() {
@@ -88,13 +88,18 @@ bool ProgressiveScrollView::IsLastCellInView() const {
     return _active.back()->y() <= ScrollPosition() + height();
 }
 
+void ProgressiveScrollView::MoveToTop(float duration) {
+    QMetaObject::invokeMethod(ScrollView, "cancelFlick");
+    Animate(*ScrollView, "contentY", 0.0, {duration, QEasingCurve::OutQuad});
+}
+
 Task<> ProgressiveScrollView::Layout() {
     const QPointer self(this);
     const std::uint64_t layout = ++_layout;
     _activating = true;
     _wasLandscape = IsLandscape();
     _active.clear();
-    Animate(*ScrollView, "contentY", 0.0, {});
+    MoveToTop(0);
     Arrange();
 
     const int perRow = CellsPerRow();

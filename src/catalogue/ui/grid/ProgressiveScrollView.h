@@ -70,6 +70,7 @@ private:
     bool IsLandscape() const;
     bool IsLastCellInView() const;
 
+    void MoveToTop(float duration);
     Task<> Layout();
     Task<> FollowScrolling();
     void Activate(int count);
