@@ -7,6 +7,7 @@
 #include "session/service/SessionServiceNetworkAdapter.h"
 #include "shell/ShellTest.h"
 #include "shell/menu/TopMenuUI.h"
+#include "shell/menu/WorkmodeUI.h"
 #include "support/Await.h"
 #include "support/FakeHttpClient.h"
 
@@ -90,6 +91,23 @@ protected:
     std::unique_ptr<KvConnectStatusUI> status = ui.Create<KvConnectStatusUI>("Kavrel.Shell", "SessionStatusSheet");
     std::unique_ptr<CameraUI> camera = ui.Create<CameraUI>("Kavrel.Shell", "CameraOverlay");
 };
+
+using ModeCards = ShellTest;
+
+TEST_F(ModeCards, OpenTheScenesOfTheirBuildIndices) {
+    const QStringList scenes{"menu", "tiling", "placement", "plan", "measuring"};
+    for (const QString& name : scenes) engine.RegisterScene(name, [](Scene&) { return nullptr; });
+    FakePhone phone;
+    const auto menu = ui.Create<WorkmodeUI>("Kavrel.Shell", "WorkmodeScreen");
+    menu->Init(engine, phone);
+    ui.Attach(*menu);
+
+    for (const QString& mode : scenes.mid(1)) {
+        Click(mode + "Button");
+        EXPECT_EQ(engine.ActiveSceneName(), mode);
+    }
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
 
 TEST_F(Menu, TheSessionScannerTakesOnlySessionCodes) {
     Click("sessionButton");

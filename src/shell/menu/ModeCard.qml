@@ -45,7 +45,10 @@ SkinnedButton {
         }
         TextForcedHeight {
             Layout.fillWidth: true
+            bottomPadding: description.visible ? 0 : Theme.unit
+            fontSizeMode: Text.HorizontalFit
             leftPadding: Theme.unit
+            minimumPixelSize: Theme.captionSize
             role: TextLabel.Heading
             text: card.text
             wrapMode: Text.NoWrap
@@ -59,6 +62,7 @@ SkinnedButton {
             rightPadding: Theme.unit / 2
             role: TextLabel.Caption
             tint: "text.muted"
+            visible: card.width >= 22 * Theme.unit
         }
     }
 }
