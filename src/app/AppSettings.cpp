@@ -16,8 +16,11 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(QRScanSettings);
     _overrides.Bind(TileDirectorySettings);
     _overrides.Bind(GroutDirectorySettings);
+    _overrides.Bind(EdgeDetectionSettings);
+    _overrides.Bind(MeasureReticleSettings);
     _overrides.Bind(GeometryDirectorySettings);
     _overrides.Bind(RecentProvidersSettings);
+    _overrides.Bind(MeasureViewSettings);
 
     _overrides.Apply(asset, "The settings asset");
 }

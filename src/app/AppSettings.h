@@ -9,6 +9,7 @@
 #include "core/qr/ARQRProvider.h"
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
+#include "modes/measure/MeasureSettings.h"
 #include "platform/AppPaths.h"
 #include "session/service/SessionServiceIntegration.h"
 #include "session/service/SessionServiceNetworkAdapter.h"
@@ -37,8 +38,11 @@ public:
     ARQRProvider::Settings QRScanSettings;
     TileDirectoryBrowserProvider::Settings TileDirectorySettings;
     GroutDirectoryBrowserProvider::Settings GroutDirectorySettings;
+    ARMeasure::AREdgeDetectionSettings EdgeDetectionSettings;
+    ARMeasure::ARMeasureReticleSettings MeasureReticleSettings;
     ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;
     RecentProviderSettings RecentProvidersSettings;
+    ARMeasure::ARMeasureViewSettings MeasureViewSettings;
 
 private:
     SettingsOverrides _overrides;

@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "app/installers/ARMeasureDependencyInstaller.h"
 #include "app/installers/EggInstaller.h"
 #include "app/installers/HelpInstaller.h"
 #include "app/installers/MainMenuInstaller.h"
@@ -15,7 +16,7 @@ void RegisterScenes(Engine& engine, SharedInstaller& shared) {
 
     engine.RegisterScene("AR Plan", [](Scene&) { return nullptr; });
 
-    engine.RegisterScene("AR Measure", [](Scene&) { return nullptr; });
+    engine.RegisterScene("AR Measure", InstallerOf<ARMeasureDependencyInstaller>(shared));
 
     engine.RegisterScene("Help", InstallerOf<HelpInstaller>(shared));
     engine.RegisterScene("Egg", InstallerOf<EggInstaller>(shared));
