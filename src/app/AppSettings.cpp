@@ -19,6 +19,7 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(EdgeDetectionSettings);
     _overrides.Bind(MeasureReticleSettings);
     _overrides.Bind(GeometryDirectorySettings);
+    _overrides.Bind(PlaceViewSettings);
     _overrides.Bind(RecentProvidersSettings);
     _overrides.Bind(MeasureViewSettings);
 

@@ -10,6 +10,7 @@
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
 #include "modes/measure/MeasureSettings.h"
+#include "modes/placement/view/ARPlaceView.h"
 #include "platform/AppPaths.h"
 #include "session/service/SessionServiceIntegration.h"
 #include "session/service/SessionServiceNetworkAdapter.h"
@@ -41,6 +42,7 @@ public:
     ARMeasure::AREdgeDetectionSettings EdgeDetectionSettings;
     ARMeasure::ARMeasureReticleSettings MeasureReticleSettings;
     ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;
+    ARPlace::ARPlaceView::Settings PlaceViewSettings;
     RecentProviderSettings RecentProvidersSettings;
     ARMeasure::ARMeasureViewSettings MeasureViewSettings;
 

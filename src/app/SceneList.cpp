@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "app/installers/ARMeasureDependencyInstaller.h"
+#include "app/installers/ARPlaceDependencyInstaller.h"
 #include "app/installers/EggInstaller.h"
 #include "app/installers/HelpInstaller.h"
 #include "app/installers/MainMenuInstaller.h"
@@ -12,7 +13,7 @@ void RegisterScenes(Engine& engine, SharedInstaller& shared) {
 
     engine.RegisterScene("AR Tiling", [](Scene&) { return nullptr; });
 
-    engine.RegisterScene("AR Placement", [](Scene&) { return nullptr; });
+    engine.RegisterScene("AR Placement", InstallerOf<ARPlace::ARPlaceDependencyInstaller>(shared));
 
     engine.RegisterScene("AR Plan", [](Scene&) { return nullptr; });
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include "catalogue/providers/ARPlaceDirectoryBrowserProvider.h"
+#include "core/cache/ICache.h"
+#include "core/settings/GeneralSettings.h"
+#include "modes/placement/download/IGeometryProvider.h"
+#include "platform/http/IHttpClient.h"
+
+namespace kavrel::ARPlace {
+
+/// Reads from the file cache, else from the catalogue service. A failed request is a `NetworkException`, an unreadable
+/// reply a `FormatError`; neither is cached. Textures are cached unscrambled.
+class WebBackendGeometryProvider final : public IGeometryProvider {
+public:
+    WebBackendGeometryProvider(const GeneralSettings& generalSettings,
+                               const ARPlaceDirectoryBrowserProvider::Settings& settings, ICache& cache,
+                               IHttpClient& http);
+
+    Task<webprotocol::SaniItem> GetItem(QString manufacturerId, QString itemId) override;
+    Task<ProtocolMaterial> GetMaterial(QString manufacturerId, QString materialId) override;
+    Task<std::shared_ptr<Texture>> GetTexture(QString url, bool requireDecryption) override;
+    Task<webprotocol::GeometryGroup> GetGeometryGroup(QString manufacturerId, QString partGroupId) override;
+
+private:
+    struct Endpoint {
+        /// The first segment of the path, and the word for it in the log.
+        const char* Kind;
+        const char* CacheRoot;
+        const char* Operation;
+    };
+
+    QString UrlOf(const Endpoint& endpoint, const QStringList& arguments) const;
+    Task<QByteArray> Download(Endpoint endpoint, QString url);
+    template <class Record>
+    Task<Record> GetRecord(const Endpoint& endpoint, const QStringList& arguments);
+
+    const GeneralSettings& _generalSettings;
+    const ARPlaceDirectoryBrowserProvider::Settings& _settings;
+    ICache& _cache;
+    IHttpClient& _http;
+};
+
+}  // namespace kavrel::ARPlace
