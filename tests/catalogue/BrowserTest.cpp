@@ -153,7 +153,7 @@ TEST_F(BrowserTest, SharesAnItemAndOpensItsLink) {
     ASSERT_EQ(preview.size(), QSize(6, 6));
     EXPECT_EQ(preview.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(preview.pixelColor(1, 1), QColor(Qt::red));
-    Press("openLinkButton");
+    Press("itemLinkButton");
     EXPECT_THAT(opened, ElementsAre("https://shop/T-0"));
 
     http.Hold(ShareUrl);

@@ -41,7 +41,7 @@ ShareUI {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 iconName: "open_in_new"
-                objectName: "openLinkButton"
+                objectName: "itemLinkButton"
                 text: qsTr("Open link")
 
                 onClicked: screen.OpenUrlButtonClick()

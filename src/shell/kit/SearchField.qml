@@ -8,6 +8,7 @@ InputFieldEx {
     id: field
     Accessible.name: placeholderText
     color: Theme.color("text")
+    font.family: Qt.application.font.family
     font.pixelSize: Theme.bodySize
     hoverEnabled: true
     implicitHeight: Theme.touchSize
