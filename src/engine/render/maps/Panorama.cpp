@@ -34,7 +34,7 @@ Vec3 StudioColor(Vec3 direction) {
         const Vec2 inside = 1.0F - glm::smoothstep(half - 1.5F, half + 1.5F, glm::abs(angles - centre));
         return inside.x * inside.y;
     };
-    const Vec3 floor = glm::mix(Vec3(0.30F, 0.28F, 0.26F), Vec3(0.09F), glm::smoothstep(-70.0F, -15.0F, angles.y));
+    const Vec3 floor = glm::mix(Vec3(0.38F, 0.37F, 0.36F), Vec3(0.12F), glm::smoothstep(-32.0F, -14.0F, angles.y));
     const Vec3 walls = glm::mix(Vec3(0.40F, 0.40F, 0.41F), Vec3(0.62F), glm::smoothstep(-10.0F, 60.0F, angles.y));
     Vec3 color = glm::mix(floor, walls, glm::smoothstep(-16.0F, -12.0F, angles.y));
     // Chrome reads as chrome by its dark bands as much as by its bright ones.

@@ -18,8 +18,9 @@ constexpr float FaceCoverage = 0.9F;
 /// In metres. What is closer to a point light is its own fitting.
 constexpr float LampClearance = 0.1F;
 
+/// No map is a power of two in size: Mesa would compile the shaders again for it.
 int LargestSize(ShadowResolution resolution) {
-    return resolution == ShadowResolution::Low ? 256 : resolution == ShadowResolution::Medium ? 384 : 768;
+    return resolution == ShadowResolution::Low ? 250 : resolution == ShadowResolution::Medium ? 380 : 760;
 }
 
 int BlurRadius(const Lamp& lamp) {
@@ -59,7 +60,7 @@ void DrawDirectional(ShadowMap& map, const ShadowScene& scene) {
     const int inner =
         static_cast<int>(std::clamp(extent / (FinestTexel * scene.WorldScale), float{SmallestSize}, largest));
     // The border stays empty, so that everything beside the map is lit.
-    const int size = inner + 2 * (BlurRadius(scene.Source) + 2);
+    const int size = (inner + 2 * (BlurRadius(scene.Source) + 2)) | 1;
     map.Size = {size, size};
     map.TexelSize = extent / static_cast<float>(inner);
 
