@@ -16,6 +16,7 @@ add_link_options(-fuse-ld=lld-19)
 if(KAVREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    set(KAVREL_LEAK_CHECK "${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp")
 else()
     # A library may use only what it links, which keeps the layers one-way.
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
