@@ -34,6 +34,7 @@ std::unique_ptr<demo::DemoServices> Start(AppSettings& settings, const AppPaths&
     options.SessionQrPrefix = settings.SessionService.SessionServiceQRCodePrefix;
     options.TextureKey = settings.GeometryDirectorySettings.TextureKey;
     auto services = std::make_unique<demo::DemoServices>(std::move(options));
+    settings.TileBackendSettings.Credentials = services->Credential();
     return services;
 }
 

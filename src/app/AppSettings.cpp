@@ -14,6 +14,10 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(SessionService);
     _overrides.Bind(SessionServiceIntegration);
     _overrides.Bind(QRScanSettings);
+    _overrides.Bind(TileViewSettings);
+    _overrides.Bind(TressolaItemInfoSettings);
+    _overrides.Bind(TileBackendSettings);
+    _overrides.Bind(TilingSettings);
     _overrides.Bind(TileDirectorySettings);
     _overrides.Bind(GroutDirectorySettings);
     _overrides.Bind(EdgeDetectionSettings);

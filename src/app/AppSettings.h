@@ -11,6 +11,10 @@
 #include "core/settings/SettingsOverrides.h"
 #include "modes/measure/MeasureSettings.h"
 #include "modes/placement/view/ARPlaceView.h"
+#include "modes/tiling/model/DefaultTilingSettings.h"
+#include "modes/tiling/providers/KavrelTileRendererTileTextureProvider.h"
+#include "modes/tiling/providers/TressolaItemInfoProvider.h"
+#include "modes/tiling/views/TileView.h"
 #include "platform/AppPaths.h"
 #include "session/service/SessionServiceIntegration.h"
 #include "session/service/SessionServiceNetworkAdapter.h"
@@ -37,6 +41,10 @@ public:
     SessionServiceNetworkAdapter::Settings SessionService;
     kavrel::SessionServiceIntegration::Settings SessionServiceIntegration;
     ARQRProvider::Settings QRScanSettings;
+    ARTile::TileView::Settings TileViewSettings;
+    ARTile::TressolaItemInfoProvider::Settings TressolaItemInfoSettings;
+    ARTile::KavrelTileRendererTileTextureProvider::Settings TileBackendSettings;
+    ARTile::DefaultTilingSettings TilingSettings;
     TileDirectoryBrowserProvider::Settings TileDirectorySettings;
     GroutDirectoryBrowserProvider::Settings GroutDirectorySettings;
     ARMeasure::AREdgeDetectionSettings EdgeDetectionSettings;

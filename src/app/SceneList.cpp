@@ -2,6 +2,7 @@
 
 #include "app/installers/ARMeasureDependencyInstaller.h"
 #include "app/installers/ARPlaceDependencyInstaller.h"
+#include "app/installers/ARTileDependencyInstaller.h"
 #include "app/installers/EggInstaller.h"
 #include "app/installers/HelpInstaller.h"
 #include "app/installers/MainMenuInstaller.h"
@@ -11,7 +12,7 @@ namespace kavrel {
 void RegisterScenes(Engine& engine, SharedInstaller& shared) {
     engine.RegisterScene("Main Menu", InstallerOf<MainMenuInstaller>(shared));
 
-    engine.RegisterScene("AR Tiling", [](Scene&) { return nullptr; });
+    engine.RegisterScene("AR Tiling", InstallerOf<ARTileDependencyInstaller>(shared));
 
     engine.RegisterScene("AR Placement", InstallerOf<ARPlace::ARPlaceDependencyInstaller>(shared));
 
