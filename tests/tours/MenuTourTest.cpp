@@ -11,6 +11,15 @@ using testing::SizeIs;
 
 using MenuTour = Tour;
 
+TEST_F(MenuTour, AHeldUpTileCodeArrivesInTheTilingMode) {
+    demo::DemoServices services({.Port = DemoPort, .StagingPort = 0});
+    WriteQrCode("tile.png", services.TileLink());
+    const TourResult tour = Play("menu-tile-code", {"--no-demo"});
+
+    ASSERT_EQ(tour.ExitCode, 0) << tour.Log.toStdString();
+    EXPECT_THAT(services.Traffic().Requests(services.TileLink().section(':', -1)), testing::Not(IsEmpty()));
+}
+
 TEST_F(MenuTour, ASessionCodeLightsTheIndicatorUntilItIsDisconnected) {
     const demo::DemoServices services({.Port = 0, .StagingPort = 0});
     WriteQrCode("session.png", services.SessionLink());

@@ -13,8 +13,7 @@ namespace kavrel {
 namespace {
 
 bool Lists(const QStringList& names, const IEventMessage& message) {
-    const std::string_view name = message.FullTypeName();
-    return names.contains(QLatin1String(name.data(), std::ssize(name)));
+    return names.contains(QLatin1String(QByteArrayView(message.FullTypeName())));
 }
 
 /// Whether a message that an `Event` rule lists shows the rule (true) or hides it.
