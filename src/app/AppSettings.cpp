@@ -14,6 +14,8 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(SessionService);
     _overrides.Bind(SessionServiceIntegration);
     _overrides.Bind(QRScanSettings);
+    _overrides.Bind(ARImageTrackingSettings);
+    _overrides.Bind(ARPlanLoaderSettings);
     _overrides.Bind(TileViewSettings);
     _overrides.Bind(TressolaItemInfoSettings);
     _overrides.Bind(TileBackendSettings);
@@ -23,6 +25,7 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(EdgeDetectionSettings);
     _overrides.Bind(MeasureReticleSettings);
     _overrides.Bind(GeometryDirectorySettings);
+    _overrides.Bind(ARPlanDirectorySettings);
     _overrides.Bind(PlaceViewSettings);
     _overrides.Bind(RecentProvidersSettings);
     _overrides.Bind(MeasureViewSettings);

@@ -9,6 +9,9 @@
 #include "core/qr/ARQRProvider.h"
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
+#include "modes/plan/anchoring/KavrelARImageAnchor.h"
+#include "modes/plan/loading/ARPlanDirectoryBrowserProvider.h"
+#include "modes/plan/loading/ARProjectDataLoader.h"
 #include "modes/measure/MeasureSettings.h"
 #include "modes/placement/view/ARPlaceView.h"
 #include "modes/tiling/model/DefaultTilingSettings.h"
@@ -41,6 +44,8 @@ public:
     SessionServiceNetworkAdapter::Settings SessionService;
     kavrel::SessionServiceIntegration::Settings SessionServiceIntegration;
     ARQRProvider::Settings QRScanSettings;
+    ARPlan::KavrelARImageAnchor::Settings ARImageTrackingSettings;
+    ARPlan::ARProjectDataLoader::Settings ARPlanLoaderSettings;
     ARTile::TileView::Settings TileViewSettings;
     ARTile::TressolaItemInfoProvider::Settings TressolaItemInfoSettings;
     ARTile::KavrelTileRendererTileTextureProvider::Settings TileBackendSettings;
@@ -50,6 +55,7 @@ public:
     ARMeasure::AREdgeDetectionSettings EdgeDetectionSettings;
     ARMeasure::ARMeasureReticleSettings MeasureReticleSettings;
     ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;
+    ARPlan::ARPlanDirectoryBrowserProvider::Settings ARPlanDirectorySettings;
     ARPlace::ARPlaceView::Settings PlaceViewSettings;
     RecentProviderSettings RecentProvidersSettings;
     ARMeasure::ARMeasureViewSettings MeasureViewSettings;

@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "app/installers/ARPlanDependencyInstaller.h"
 #include "app/installers/ARMeasureDependencyInstaller.h"
 #include "app/installers/ARPlaceDependencyInstaller.h"
 #include "app/installers/ARTileDependencyInstaller.h"
@@ -16,7 +17,7 @@ void RegisterScenes(Engine& engine, SharedInstaller& shared) {
 
     engine.RegisterScene("AR Placement", InstallerOf<ARPlace::ARPlaceDependencyInstaller>(shared));
 
-    engine.RegisterScene("AR Plan", [](Scene&) { return nullptr; });
+    engine.RegisterScene("AR Plan", InstallerOf<ARPlanDependencyInstaller>(shared));
 
     engine.RegisterScene("AR Measure", InstallerOf<ARMeasureDependencyInstaller>(shared));
 

@@ -26,6 +26,9 @@ public:
     /// Stores what is left of `resource`, which is read before this returns and is neither rewound nor closed.
     virtual Task<> StoreAsync(const QString& rootIdentifier, const QString& resourceIdentifier,
                               QIODevice& resource) = 0;
+
+    /// Drops the entry, if there is one.
+    virtual void Remove(const QString& rootIdentifier, const QString& resourceIdentifier) = 0;
 };
 
 }  // namespace kavrel

@@ -18,6 +18,7 @@ public:
     void Store(const QString&, const QString&, const QString&) override {}
     Task<> StoreAsync(const QString&, const QString&, const QByteArray&) override { co_return; }
     Task<> StoreAsync(const QString&, const QString&, QIODevice&) override { co_return; }
+    void Remove(const QString&, const QString&) override {}
 
 private:
     static constexpr const char* NothingToLoad = "This cache holds nothing.";

@@ -81,6 +81,10 @@ Task<> TemporaryStorageCache::StoreAsync(const QString& rootIdentifier, const QS
     }
 }
 
+void TemporaryStorageCache::Remove(const QString& rootIdentifier, const QString& resourceIdentifier) {
+    QFile::remove(PathOf(rootIdentifier, resourceIdentifier));
+}
+
 QString TemporaryStorageCache::PathOf(const QString& root, const QString& resource) const {
     return _cachePath + CacheId(root) + "/" + CacheId(resource) + ".dat";
 }

@@ -18,6 +18,7 @@ public:
     Task<> StoreAsync(const QString& rootIdentifier, const QString& resourceIdentifier,
                       const QByteArray& resource) override;
     Task<> StoreAsync(const QString& rootIdentifier, const QString& resourceIdentifier, QIODevice& resource) override;
+    void Remove(const QString& rootIdentifier, const QString& resourceIdentifier) override;
 
 private:
     QString PathOf(const QString& root, const QString& resource) const;

@@ -28,6 +28,9 @@ public:
     float Range = 10;
     LightShadows Shadows = LightShadows::None;
     ShadowResolution Resolution = ShadowResolution::Medium;
+
+private:
+    Component* CloneTo(SceneObject& target) const override;
 };
 
 }  // namespace kavrel

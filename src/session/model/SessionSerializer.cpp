@@ -4,12 +4,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/ParseJson.h"
+
 namespace kavrel::session {
 namespace {
 
 constexpr const char* TypeKey = "$type";
-/// Copying and comparing a JSON value recurse, so a document must not decide how deep they go.
-constexpr int DeepestNesting = 64;
 
 /// Calls `visit` with the key and the member for each part of a record's JSON form, in the order of writing.
 template <class Record, class Visit>
@@ -155,22 +155,11 @@ struct Writer {
     }
 };
 
-Json Parse(const QByteArray& document) {
-    try {
-        return Json::parse(document.begin(), document.end(), [](int depth, Json::parse_event_t, const Json&) {
-            if (depth > DeepestNesting) throw FormatError("The session document is nested too deeply.");
-            return true;
-        });
-    } catch (const Json::exception& error) {
-        throw FormatError(error.what());
-    }
-}
-
 }  // namespace
 
 Session SessionSerializer::Read(const QByteArray& document) const {
     Session session;
-    Reader{SkipUnknownTypes}.Read(Parse(document), session);
+    Reader{SkipUnknownTypes}.Read(ParseJson(document), session);
     return session;
 }
 

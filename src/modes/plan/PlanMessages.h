@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "catalogue/items/ARProjectInfo.h"
+#include "core/events/Message.h"
+
+namespace kavrel::ARPlan {
+
+using ProjectPtr = std::shared_ptr<const ARProjectInfo>;
+
+/// A project has been downloaded, or read from the cache. Its scene is still to be built.
+using NewARPlanProjectDownloadedEvent = Message<"ARPlan.NewARPlanProjectDownloadedEvent", ProjectPtr>;
+/// The room was placed at full scale.
+using OneToOneRoomPlacedEvent = Message<"ARPlan.OneToOneRoomPlacedEvent">;
+/// Whether the plan view has a room to show and still looks for its print. Only a tooltip listens.
+using PrintSearchChangedEvent = Message<"ARPlan.PrintSearchChangedEvent", bool>;
+
+}  // namespace kavrel::ARPlan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modes/shared/ui/LoadingOverlay.h"
+
+namespace kavrel::ARPlan {
+
+/// Takes the user through a load: the download, which can be cancelled, the build, and a short notice at the end.
+class ARPlanLoadingUI : public kavrel::LoadingOverlay {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kavrel::ProgressBarLoadingPanel* downloadingStepPanel MEMBER DownloadingStepPanel REQUIRED)
+    Q_PROPERTY(kavrel::InfiniteLoadingPanel* reconstructionStepPanel MEMBER ReconstructionStepPanel REQUIRED)
+    Q_PROPERTY(kavrel::StaticLoadingPanel* reconstructionCompletePanel MEMBER ReconstructionCompletePanel REQUIRED)
+
+public:
+    static constexpr Seconds CompletionDuration{1};
+
+    using LoadingOverlay::LoadingOverlay;
+
+    void Init(IEventHub& eventBus, Clock& clock);
+
+    ProgressBarLoadingPanel* DownloadingStepPanel = nullptr;
+    InfiniteLoadingPanel* ReconstructionStepPanel = nullptr;
+    StaticLoadingPanel* ReconstructionCompletePanel = nullptr;
+
+private:
+    Subscriptions _subscriptions;
+};
+
+}  // namespace kavrel::ARPlan

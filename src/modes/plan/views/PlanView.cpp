@@ -1,0 +1,56 @@
+#include "modes/plan/views/PlanView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Light.h"
+#include "modes/plan/views/RoomWallHideBehavior.h"
+
+namespace kavrel::ARPlan {
+namespace {
+
+void AddLight(SceneObject& geometryParent, const Bounds& room) {
+    SceneObject& object = geometryParent.CreateChild("Light");
+    object.SetLocalPosition(room.Center());
+    Light& light = object.AddComponent<Light>(LightType::Point);
+    light.Range = 20 * std::max(room.Extents().x, room.Extents().z);
+    light.Intensity = 0.8F;
+}
+
+}  // namespace
+
+void PlanView::InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
+    const auto& [sceneParent, geometryParent, room] = sceneBuildResult;
+    _sceneRoot = &sceneParent;
+    const Math::Float3 scale = newProject->ProjectScale;
+    geometryParent.SetLocalScale({scale.X, scale.Y, scale.Z});
+    if (room) {
+        sceneParent.AddComponent<RoomWallHideBehavior>(*GetEngine().MainCamera(), *room, geometryParent);
+        AddLight(geometryParent, room->RoomBounds);
+    }
+    _arImageAnchor.SetActiveProject(std::move(newProject), sceneParent);
+}
+
+void PlanView::DestroyCurrentResources() {
+    _arImageAnchor.ClearProject();
+    ARPlanViewBase::DestroyCurrentResources();
+}
+
+void PlanView::SetViewActive(bool active) {
+    _arImageAnchor.SetModeEnabled(active);
+    AnnounceSearch();
+    if (!active) return;
+    _lifecycle.KeepScreenAwake = false;
+    GetScene().Lighting.ShadowDistance = 100;
+    GetScene().Lighting.AmbientIntensity = 0.6F;
+}
+
+void PlanView::AnnounceSearch() {
+    const bool isSearching = ViewActive() && _sceneRoot && !_arImageAnchor.AnchorSpawned();
+    if (std::exchange(_isSearching, isSearching) != isSearching) {
+        _eventBus.Publish(PrintSearchChangedEvent(this, isSearching));
+    }
+}
+
+}  // namespace kavrel::ARPlan

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include "platform/Json.h"
+
+namespace kavrel {
+
+/// Parses a document that comes from outside. Throws `FormatError` for one that is malformed, or nested so deeply that
+/// copying or comparing it, which recurse, could overflow the stack.
+Json ParseJson(QByteArrayView text);
+
+}  // namespace kavrel
