@@ -75,7 +75,9 @@ void TextLabel::PrepareFor(const Camera& camera) {
 
         quad = Primitives::Quad()->Data();
         const Mat4 toLocal = glm::inverse(Object().LocalToWorld());
-        for (Vec3& vertex : quad.Vertices) vertex = TransformPoint(toLocal, centre + rotation * (vertex * size));
+        for (Vec3& vertex : quad.Vertices) {
+            vertex = TransformPoint(toLocal, centre + rotation * ((vertex + Axis::Up * Lift) * size));
+        }
     }
     if (quad != _mesh->Data()) _mesh->Set(std::move(quad));
 }
@@ -85,6 +87,7 @@ Component* TextLabel::CloneTo(SceneObject& target) const {
     twin.SetMaterial(SharedMaterial()->Copy());
     twin.Height = Height;
     twin.MinScreenHeight = MinScreenHeight;
+    twin.Lift = Lift;
     twin.Billboard = Billboard;
     twin.Up = Up;
     return &twin;

@@ -34,6 +34,8 @@ public:
     float Height = 0.05F;
     /// It grows with distance so as never to be lower than this many screen pixels.
     float MinScreenHeight = 0;
+    /// How far above its object it stands, in its own heights: for a label that must not hide the point it names.
+    float Lift = 0;
     /// Faces the screen. Otherwise it lies in its object's XY plane, and reads when seen along the object's forward
     /// axis.
     bool Billboard = true;

@@ -32,6 +32,9 @@ OutOfViewIndicatorUI {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: width
+                // The icon is made for whole pixels, and turns smoothly only as a picture.
+                layer.enabled: true
+                layer.smooth: true
                 radius: width / 2
                 tint: "overlay"
                 width: Theme.touchSize

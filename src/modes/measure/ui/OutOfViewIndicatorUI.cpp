@@ -10,8 +10,10 @@
 namespace kavrel::ARMeasure {
 
 void OutOfViewIndicatorUI::Init(IEventHub& eventBus, const ARRoom& room, const Camera& camera) {
-    _subscriptions.Add<ARMeasureReticleVisibilityChangedEvent>(
-        eventBus, [this](const auto& message) { _reticleIsLost = !message.Content; });
+    _subscriptions.Add<ARMeasureReticleVisibilityChangedEvent>(eventBus, [this, &room, &camera](const auto& message) {
+        _reticleIsLost = !message.Content;
+        Refresh(room, camera);
+    });
     _subscriptions.Add<ARMeasureReticlePositionChangedEvent>(
         eventBus, [this](const auto& message) { _reticlePosition = message.Content.Position; });
     _beforeRender = camera.GetEngine().BeforeRender.Connect([this, &room, &camera] { Refresh(room, camera); });

@@ -52,6 +52,7 @@ void ApertureGuides::ShowDimensionLine(Vec3 from, Vec3 to) {
 void ApertureGuides::ShowLabel(Vec3 position, float metres, TextLabel::Upright up) {
     _dimensionText.Text = LengthText(metres);
     _dimensionText.Up = up;
+    _dimensionText.Lift = up == TextLabel::Upright::CameraUp ? 0.6F : 0;
     ShowAt(_dimensionText.Object(), position);
 }
 

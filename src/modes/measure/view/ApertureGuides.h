@@ -18,6 +18,7 @@ public:
     /// A level line along the whole wall.
     void ShowLevel(const MeasurementSegment& wall, float y);
     void ShowDimensionLine(Vec3 from, Vec3 to);
+    /// A level label stands above `position`, clear of what the user aims at; a turned one lies on it.
     void ShowLabel(Vec3 position, float metres, TextLabel::Upright up = TextLabel::Upright::CameraUp);
     /// The reticle on the side that is being aimed at, with the line back to the first side.
     void ShowReticle(Vec3 position, Vec3 firstSide);

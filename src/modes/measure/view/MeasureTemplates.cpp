@@ -78,7 +78,9 @@ SceneObject& ChildAt(SceneObject& parent, const char* name, Vec3 position) {
 
 void BuildCorner(SceneObject& object, const Pens& pens) {
     pens.AddBead(object, pens.Accent);
-    Pens::AddLabel(ChildAt(object, "Number", Axis::Up * 0.12F), pens.Paper, pens.Accent).MinScreenHeight = 24;
+    TextLabel& number = Pens::AddLabel(object.CreateChild("Number"), pens.Paper, pens.Accent);
+    number.MinScreenHeight = 24;
+    number.Lift = 1;
 }
 
 void BuildWall(SceneObject& object, const Pens& pens) {
@@ -147,6 +149,8 @@ void AddTo(Resources& resources, const ARLooks& looks, const SkinManager& skin, 
 
     resources.AddTemplate(PointReticle, [pens, looks, &eventBus](SceneObject& object) {
         looks.AddPointReticle(object);
+        // Corners are aimed at from across the room, where the plain ring is faint.
+        Pens::AddShape(object, Primitives::Ring(0.07F, 0.092F), pens.Accent, Stack::Marker);
         pens.AddLine(object, pens.Accent, GuideLineWidth);
         object.AddComponent<ARMeasureReticleVisibilityMonitor>(eventBus);
     });

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "MeasureFixture.h"
+#include "support/Matchers.h"
+
+namespace kavrel::ARMeasure {
+namespace {
+
+using test::Near;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class MeasuringTheOutline : public MeasureFixture {
+protected:
+    QString Offered() const {
+        QStringList names{"undo", "clearRoom", "closeRoom", "shareRoom", "apertureMeasurement"};
+        names.removeIf([this](const QString& name) { return !Find(name + "Button"); });
+        return names.join(' ');
+    }
+};
+
+TEST_F(MeasuringTheOutline, ButtonsAndReadingsFollowTheCorners) {
+    TapAt({0, 1, 2});
+    LookAt(At(0, 1));
+    EXPECT_EQ(Offered(), "");
+    EXPECT_FALSE(Find("lengthText"));
+
+    Tap();
+    LookAt(At(2, 1));
+    EXPECT_EQ(Offered(), "undo");
+    EXPECT_EQ(TextOf("lengthText"), "200 cm");
+    EXPECT_FALSE(Find("angleText"));
+
+    Tap();
+    LookAt(At(2.07F, 2.5F));
+    EXPECT_EQ(Offered(), "undo clearRoom");
+    EXPECT_EQ(TextOf("lengthText") + TextOf("angleText"), "150 cm90°");
+
+    Press("snappingButton");
+    EXPECT_FALSE(Find("wallEdgeSnappingToggle")->isEnabled());
+    Press("angleSnappingToggle");
+    Press("closeButton");
+    EXPECT_EQ(TextOf("angleText"), "87°");
+
+    Tap();
+    EXPECT_EQ(Offered(), "undo clearRoom closeRoom shareRoom");
+    Press("closeRoomButton");
+    EXPECT_EQ(Offered(), "undo clearRoom closeRoom shareRoom apertureMeasurement");
+    EXPECT_FALSE(Find("lengthText"));
+    Press("undoButton");
+    EXPECT_EQ(Offered(), "undo clearRoom closeRoom shareRoom");
+}
+
+TEST_F(MeasuringTheOutline, TheDrawingFollowsUndoClearAndTheFloorsHeight) {
+    for (const Vec3 corner : {At(0, 1), At(2, 1), At(2, 2)}) TapAt(corner);
+    Press("undoButton");
+    TapAt(At(2, 4));
+    Advance(Seconds(0.2));
+    EXPECT_THAT(Labels(), UnorderedElementsAre("1", "2", "3", "200 cm", "300 cm"));
+
+    device.UpdatePlane(floorPlane).CenterPose.Position.y -= 0.05F;
+    Step();
+    EXPECT_THAT(engine.FindObject("RoomSegmentPrefab")->GetComponent<LineRenderer>()->Positions,
+                testing::ElementsAre(Near(At(0, 1, -0.05F), 1e-3F), Near(At(2, 1, -0.05F), 1e-3F)));
+
+    Press("clearRoomButton");
+    Press("cancelButton");
+    EXPECT_EQ(room.RoomEdges.size(), 3U);
+    Press("clearRoomButton");
+    Press("confirmButton");
+    Advance(Seconds(0.2));
+    EXPECT_THAT(Labels(), IsEmpty());
+    EXPECT_THAT(device.World.Anchors, IsEmpty());
+}
+
+TEST_F(MeasuringTheOutline, TheArrowPointsAtTheLostReticleWhileTheRoomIsOpen) {
+    for (const Vec3 corner : {At(0, 1), At(2, 1), At(2, 3)}) TapAt(corner);
+    struct Case {
+        Vec3 Reticle;
+        float Turn;  ///< clockwise from straight down
+    };
+    for (const auto [reticle, turn] : {Case{At(0, 2), 0}, {At(0, -9), 0}, {At(-4, 1), 80}, {At(4, -9), -80}}) {
+        LookAt(reticle);
+        EXPECT_FALSE(Find("outOfViewArrow"));
+        LookAt({0, 0.001F, 1});
+        ASSERT_TRUE(Find("outOfViewArrow"));
+        EXPECT_NEAR(Find("outOfViewArrow")->rotation(), turn, 2);
+    }
+    Press("closeRoomButton");
+    EXPECT_FALSE(Find("outOfViewArrow"));
+}
+
+}  // namespace
+}  // namespace kavrel::ARMeasure
