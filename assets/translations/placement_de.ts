@@ -89,7 +89,7 @@
 <context>
     <name>Terms</name>
     <message>
-        <source>Aim at the floor, then tap to set the object down.</source>
+        <source>Aim at the floor and tap to set it down.</source>
         <translation>Zielen Sie auf den Boden und tippen Sie, um das Objekt abzusetzen.</translation>
     </message>
     <message>

@@ -15,7 +15,7 @@ namespace {
 constexpr QSize CpuImageSize{1280, 720};
 /// The tracker sees more than the screen shows: the whole of a 4:3 sensor.
 constexpr QSize TrackingImageSize{640, 480};
-constexpr int PanoramaHeight = 128;
+constexpr int PanoramaHeight = 192;
 /// How far the user may walk from the service's own probe before it follows.
 constexpr float ProbeReach = 1.5F;
 

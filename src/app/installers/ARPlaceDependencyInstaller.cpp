@@ -22,7 +22,7 @@ ARPlaceGeometryDownloader CreateDownloader(Scene& scene, SharedInstaller& shared
 
 /// Shadows fall on the detected floor and table tops, and so end where those do instead of running up a wall.
 void CatchShadows(ARPlaneManager& planeManager) {
-    planeManager.PlaneTemplate = [material = Shaders::MakeShadowReceiver()](SceneObject& plane) {
+    planeManager.PlaneTemplate = [material = Shaders::MakeShadowReceiver(0.3F)](SceneObject& plane) {
         if (plane.GetComponent<ARPlane>()->Alignment() == PlaneAlignment::HorizontalUp) {
             plane.AddComponent<ARPlaneMeshVisualizer>(material);
         }
