@@ -146,14 +146,13 @@ void FirstCells(benchmark::State& state) {
     double addedMegabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const auto browser = shop.MakeBrowser();
-        const auto& page = *browser->findChild<ItemDirectoryBrowserTab*>();
         const double before = ResidentMegabytes();
 
         const auto click = SteadyClock::now();
         browser->Enable([](const ItemPtr&) {}, [] {});
-        shop.RunUntil([&] { return page.ListStatus() != ItemDirectoryBrowserTab::Status::Loading; });
+        shop.RunUntil([&] { return browser->findChild<BrowserElement*>() || browser->CanRetry(); });
         state.SetIterationTime(Seconds(SteadyClock::now() - click).count());
-        if (page.ListStatus() != ItemDirectoryBrowserTab::Status::Filled) state.SkipWithError("No cells were shown.");
+        if (browser->CanRetry()) state.SkipWithError("No cells were shown.");
 
         shop.RunUntil([] { return RunningTaskCount() == 0; });
         addedMegabytes = std::max(addedMegabytes, ResidentMegabytes() - before);
@@ -162,7 +161,7 @@ void FirstCells(benchmark::State& state) {
     state.counters["previews"] = {static_cast<double>(shop.PreviewRequests), benchmark::Counter::kAvgIterations};
     state.counters["added_mb"] = addedMegabytes;
 }
-BENCHMARK(FirstCells)->Arg(10'000)->Arg(100)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstCells)->Arg(100)->Arg(10'000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// From the change to the result on the main thread, with every other value of `activeFilters` filters active.
 void Query(benchmark::State& state, int activeFilters, const QString& searchText) {

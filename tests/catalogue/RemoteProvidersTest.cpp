@@ -107,8 +107,14 @@ TEST_F(RemoteProvidersTest, OneBadReplyFailsTheWholeList) {
 
     http.Fail(BoltTiles, 503);
     EXPECT_THAT([&] { Await(provider.GetItems()); }, testing::ThrowsMessage<NetworkException>(testing::StrEq("")));
-    http.Reply(BoltTiles, "<html>");
-    EXPECT_THROW(Await(provider.GetItems()), FormatError);
+    const QByteArray whole = QByteArray::fromStdString(tiles.SerializeAsString());
+    for (const QByteArray& body : {QByteArray("<html>"), whole.chopped(1), whole + '\0', QByteArray("\x0a\x01\xff")}) {
+        http.Reply(BoltTiles, body);
+        EXPECT_THROW(Await(provider.GetItems()), FormatError) << body.toHex().constData();
+    }
+    // A field that a newer service adds is no fault.
+    http.Reply(BoltTiles, "\x10\x07" + whole);
+    EXPECT_EQ(Await(provider.GetItems()).size(), 2);
     tiles.add_objects();
     Reply(BoltTiles, tiles);
     EXPECT_THROW(Await(provider.GetItems()), FormatError);

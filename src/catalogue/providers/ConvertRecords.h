@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 
-#include <RecordList.pb.h>
 #include <google/protobuf/arena.h>
 
 #include "catalogue/items/ItemInfoBase.h"
@@ -15,6 +16,9 @@
 
 namespace kavrel {
 
+/// The unparsed records of an object collection, as views into `body`. Throws `FormatError` for a bad encoding.
+std::vector<QByteArrayView> SplitRecords(QByteArrayView body);
+
 /// Appends to `items` what `convert` makes of each `Record` of the collection in `body`. Throws `FormatError` when
 /// that does not parse. `convert` runs on several workers at once.
 ///
@@ -23,14 +27,14 @@ namespace kavrel {
 template <class Record, class Convert>
 Task<> ConvertRecords(ItemList& items, QByteArray body, Convert convert) {
     co_await RunOnWorker([&] {
-        const auto list = ParseMessage<webprotocol::RecordList>(body);
+        const std::vector<QByteArrayView> records = SplitRecords(body);
         const std::size_t first = items.size();
-        items.resize(first + list.objects_size());
-        ParallelFor(list.objects_size(), [&](std::size_t index) {
+        items.resize(first + records.size());
+        ParallelFor(records.size(), [&](std::size_t index) {
             alignas(std::max_align_t) std::array<char, 16 * 1024> memory;
             google::protobuf::Arena arena(memory.data(), memory.size());
             Record& record = *google::protobuf::Arena::CreateMessage<Record>(&arena);
-            ParseMessageInto(record, list.objects(static_cast<int>(index)));
+            ParseMessageInto(record, records[index]);
             items[first + index] = convert(record);
         });
     });

@@ -51,7 +51,10 @@ Task<> ItemDirectoryBrowserTab::Load() {
     _loading = true;
     try {
         ItemList items = co_await _provider->GetItems();
-        if (self) co_await _filter->AddItems(items);
+        if (!self) co_return;
+        // New filters start with no value active, so the first cells need not wait for them.
+        if (IsShown() && !HasSearchText()) Grid->AddCollection(items);
+        co_await _filter->AddItems(items);
         if (self) _items = std::move(items);
     } catch (const OperationCancelled&) {
         throw;
@@ -64,6 +67,7 @@ Task<> ItemDirectoryBrowserTab::Load() {
     if (_items) {
         ShowItems();
     } else {
+        Grid->Clear();
         Grid->DisableSkeletonElements();
         SetStatus(Status::Failed);
     }
@@ -73,7 +77,7 @@ void ItemDirectoryBrowserTab::ShowItems() {
     if (!_items) return;
     SetStatus(_items->empty() ? Status::Empty : Status::Filled);
     // With a filter or a search in force the grid waits for the engine, so that no item flashes up that fails it.
-    const bool restricted = _activeFilterCount > 0 || !SearchField->property("text").toString().isEmpty();
+    const bool restricted = _activeFilterCount > 0 || HasSearchText();
     Grid->AddCollection(restricted ? ItemList() : *_items);
     if (restricted) _filter->FilteringChanged();
 }

@@ -59,6 +59,7 @@ private:
     void ShowItems();
     void OnFilterResults(const ItemList& visible);
     void SetStatus(Status status);
+    bool HasSearchText() const { return !SearchField->property("text").toString().isEmpty(); }
     bool ShowsList() const { return _status != Status::Loading && _status != Status::Failed; }
 
     std::unique_ptr<IItemDirectoryBrowserProvider> _provider;
