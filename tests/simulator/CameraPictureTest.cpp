@@ -138,7 +138,7 @@ TEST_F(CameraPicture, ProbesAndLightAreInTheSessionsAxes) {
     Tracking.Configure({.LightEstimation = true, .EnvironmentProbes = true});
     const TrackingFrame lit = NextFrame();
     ASSERT_EQ(lit.Probes.size(), 1U);
-    EXPECT_THAT(lit.Probes[0].ProbePose.Position, test::Near(lit.CameraPose.Position));
+    EXPECT_THAT(lit.Probes[0].ProbePose.Position, test::Near(InSession({2, 1.25F, 1.5F})));
     // The window is on the left, and the dark print on the floor sends little light up.
     const Vec3 sun = lit.Light.MainLightDirection.value_or(Vec3(0));
     EXPECT_GT(sun.x, 0.4F);

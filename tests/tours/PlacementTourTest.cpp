@@ -35,7 +35,7 @@ TEST_F(PlacementTour, ObjectsStandAtTrueSizeAndAreMovedTurnedAndDeleted) {
     EXPECT_TRUE(tour.Clean());
 
     ExpectBox(tour.Box(0), {1.5F, 0, 2.67F}, {0.38F, 0.805F, 0.66F});
-    ExpectBox(tour.Box(1), {2.4F, 0.52F, 2.77F}, {0.6F, 0.491F, 0.46F});
+    ExpectBox(tour.Box(1), {2.4F, 0.3F, 2.74F}, {1.01F, 0.782F, 0.51F});
     ExpectBox(tour.Box(2), {1, 0, 2}, {0.38F, 0.805F, 0.66F});
     ExpectBox(tour.Box(3), {1, 0, 2}, {0.66F, 0.805F, 0.38F});
     EXPECT_EQ(tour.Box(4), tour.Box(1));
@@ -49,8 +49,8 @@ TEST_F(PlacementTour, QualityAndOcclusionChangeThePicture) {
     EXPECT_GT(Darkened(Picture("medium.png"), Picture("placement.png"), betweenControls), 1000);
 
     // The wooden table takes the place of the white toilet.
-    const QRect centre(196, 400, 40, 40);
-    EXPECT_GT(Darkened(Picture("unoccluded.png"), Picture("occluded.png"), centre), 1200);
+    const QRect lid(196, 460, 40, 40);
+    EXPECT_GT(Darkened(Picture("unoccluded.png"), Picture("occluded.png"), lid), 1200);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void AddSeat(Model& model, float y, float back, float front) {
                     PanShape);
     };
     // The dark sliver stands for the shadow in the gaps, which is too fine for a renderer to find.
-    model.Add(Graphite, Loft({{y, 0.352F, depth - 0.014F, z}, {y + 0.026F, 0.352F, depth - 0.014F, z}}, PanShape));
+    model.Add(Gap, Loft({{y, 0.352F, depth - 0.014F, z}, {y + 0.026F, 0.352F, depth - 0.014F, z}}, PanShape));
     model.Add(Ceramic, leaf(y + 0.004F, y + 0.02F, 0.004F));
     model.Add(Ceramic, leaf(y + 0.023F, y + 0.046F, 0.016F));
     model.Add(Chrome, Tube({{-0.1F, y + 0.018F, back - 0.006F}, {0.1F, y + 0.018F, back - 0.006F}}, 0.013F));

@@ -15,9 +15,7 @@ namespace {
 constexpr QSize CpuImageSize{1280, 720};
 /// The tracker sees more than the screen shows: the whole of a 4:3 sensor.
 constexpr QSize TrackingImageSize{640, 480};
-constexpr int PanoramaHeight = 192;
-/// How far the user may walk from the service's own probe before it follows.
-constexpr float ProbeReach = 1.5F;
+constexpr int PanoramaHeight = 256;
 
 /// Adds the time until the result is destroyed to `total`.
 auto Timed(Seconds& total) {
@@ -100,15 +98,13 @@ const TrackingFrame& SimulatedTracking::Update(QSize screenSize) {
 
 void SimulatedTracking::UpdateProbes() {
     Session& session = *_session;
-    const Vec3 user = _frame.CameraPose.Position;
     const auto own = std::ranges::find(session.Probes, session.OwnProbe, &ProbeState::Id);
     if (!_configuration.EnvironmentProbes) {
         RemoveProbe(session.OwnProbe);
     } else if (own == session.Probes.end()) {
         session.OwnProbe = _ids.Next();
-        session.Probes.push_back({session.OwnProbe, {user}});
-    } else if (glm::distance(own->ProbePose.Position, user) > ProbeReach) {
-        *own = {session.OwnProbe, {user}};
+        // From anywhere else, the nearest wall would fill every mirror.
+        session.Probes.push_back({session.OwnProbe, {_origin.Inverse() * (_room.Size() / 2.0F)}});
     }
 
     for (ProbeState& probe : session.Probes) {

@@ -42,6 +42,8 @@ ARPlaceDependencyInstaller::ARPlaceDependencyInstaller(Scene& scene, SharedInsta
                                            shared.Settings.PlaceViewSettings)),
       _screens(scene, shared.Ui, "Kavrel.Placement", "PlacementScreens") {
     CatchShadows(Rig.PlaneManager);
+    // The estimate comes from camera pictures, which cut off the brightest light: white ceramic would look grey.
+    scene.Lighting.AmbientIntensity = 1.25F;
     const RenderQuality quality(MainLight, Rig.MainCamera);
     quality.SetLevel(RenderQuality::Medium);
 
