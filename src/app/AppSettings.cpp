@@ -22,10 +22,10 @@ AppSettings::AppSettings(const QByteArray& asset) {
     _overrides.Bind(TilingSettings);
     _overrides.Bind(TileDirectorySettings);
     _overrides.Bind(GroutDirectorySettings);
+    _overrides.Bind(ARPlanDirectorySettings);
     _overrides.Bind(EdgeDetectionSettings);
     _overrides.Bind(MeasureReticleSettings);
     _overrides.Bind(GeometryDirectorySettings);
-    _overrides.Bind(ARPlanDirectorySettings);
     _overrides.Bind(PlaceViewSettings);
     _overrides.Bind(RecentProvidersSettings);
     _overrides.Bind(MeasureViewSettings);

@@ -9,11 +9,11 @@
 #include "core/qr/ARQRProvider.h"
 #include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsOverrides.h"
+#include "modes/measure/MeasureSettings.h"
+#include "modes/placement/view/ARPlaceView.h"
 #include "modes/plan/anchoring/KavrelARImageAnchor.h"
 #include "modes/plan/loading/ARPlanDirectoryBrowserProvider.h"
 #include "modes/plan/loading/ARProjectDataLoader.h"
-#include "modes/measure/MeasureSettings.h"
-#include "modes/placement/view/ARPlaceView.h"
 #include "modes/tiling/model/DefaultTilingSettings.h"
 #include "modes/tiling/providers/KavrelTileRendererTileTextureProvider.h"
 #include "modes/tiling/providers/TressolaItemInfoProvider.h"
@@ -52,10 +52,10 @@ public:
     ARTile::DefaultTilingSettings TilingSettings;
     TileDirectoryBrowserProvider::Settings TileDirectorySettings;
     GroutDirectoryBrowserProvider::Settings GroutDirectorySettings;
+    ARPlan::ARPlanDirectoryBrowserProvider::Settings ARPlanDirectorySettings;
     ARMeasure::AREdgeDetectionSettings EdgeDetectionSettings;
     ARMeasure::ARMeasureReticleSettings MeasureReticleSettings;
     ARPlaceDirectoryBrowserProvider::Settings GeometryDirectorySettings;
-    ARPlan::ARPlanDirectoryBrowserProvider::Settings ARPlanDirectorySettings;
     ARPlace::ARPlaceView::Settings PlaceViewSettings;
     RecentProviderSettings RecentProvidersSettings;
     ARMeasure::ARMeasureViewSettings MeasureViewSettings;

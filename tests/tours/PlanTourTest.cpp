@@ -1,0 +1,83 @@
+#include <QDirIterator>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+#include "demo/DemoServices.h"
+#include "support/Matchers.h"
+#include "tours/Tour.h"
+
+namespace kavrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const QString ProjectLink = "https://app.kavrel.example/ar?id=102";
+
+class PlanTour : public Tour {
+protected:
+    /// The mean colour around the middle of a screenshot.
+    QColor CenterOf(const QString& file) const {
+        const QImage picture = Picture(file);
+        const QRect middle(picture.rect().center() - QPoint(10, 10), QSize(20, 20));
+        return picture.copy(middle).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    }
+
+    void TruncateCachedScenes() const {
+        for (QDirIterator entries(Folder.filePath("cache/cache"), QDir::Files, QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            QFile entry(entries.next());
+            if (entry.open(QFile::ReadWrite) && entry.read(4) == "glTF") entry.resize(entry.size() / 2);
+        }
+    }
+};
+
+TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
+    const TourResult tour = Play("plan-room");
+    ASSERT_TRUE(tour.Clean());
+    EXPECT_THAT(tour.Texts(0), testing::IsEmpty()) << "the print was found while looking around";
+    EXPECT_NEAR(tour.Box(1).Size().x, 0.16, 0.002);
+    EXPECT_NEAR(tour.Box(1).Min.z, 2.46, 0.003);
+    EXPECT_NEAR(tour.Box(2).Min.y, 0.75, 0.003);
+    EXPECT_LT(tour.Box(2).Max.x, tour.Box(1).Center().x) << "the bath stands in the west";
+    EXPECT_NEAR(CenterOf("from-south.png").hue(), 175, 20) << "teal tiles";
+    EXPECT_NEAR(CenterOf("from-north.png").hue(), 35, 15) << "an oak door";
+    EXPECT_GT(CenterOf("from-north.png").saturation(), 70);
+
+    EXPECT_THAT(tour.Texts(3).join(' ').toStdString(), HasSubstr("tap the screen"));
+    EXPECT_THAT(tour.Box(4).Min, Near(Vec3(0, 0, 3), 0.02F));
+    EXPECT_NEAR(tour.Box(4).Size().x, 4, 0.005);
+    EXPECT_LT(tour.Box(5).Max.x, 1);
+}
+
+TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {
+    WriteQrCode("code.png", ProjectLink);
+    ASSERT_TRUE(PlayText("click planButton\nclick scanButton\nhold code.png\nawait planScreen").Clean());
+
+    const QByteArray placeIt = "await leftToggle\nclick rightToggle\nscan\ntap\nbounds Floor\n";
+    const TourResult offline = PlayText(placeIt, {ProjectLink, "--offline"});
+    ASSERT_TRUE(offline.Clean());
+    EXPECT_NEAR(offline.Box(0).Size().x, 3.6, 0.01);
+
+    TruncateCachedScenes();
+    const TourResult damaged =
+        PlayText("await errorPanel\nclick catalogueButton\nawait cell\nclick cell 1\n" + placeIt, {ProjectLink});
+    ASSERT_TRUE(damaged.Clean());
+    EXPECT_THAT(damaged.Log.toStdString(), HasSubstr("cut off"));
+    EXPECT_NEAR(damaged.Box(0).Size().x, 3.6, 0.01);
+}
+
+TEST_F(PlanTour, AStalledDownloadCanBeCancelledAndThePlanShared) {
+    demo::DemoServices services({.Port = DemoPort, .StagingPort = 0});
+    services.Traffic().Fail(".glb", demo::Fault::Stalled);
+    const TourResult tour = Play("plan-cancel", {"--no-demo"});
+    ASSERT_TRUE(tour.Clean());
+    EXPECT_THAT(tour.Texts(0), ElementsAre("Family bathroom"));
+    EXPECT_THAT(tour.Texts(1).at(0).toStdString(), testing::EndsWith("/projects/page/101"));
+    EXPECT_FALSE(Picture("cache/RecognitionDocument.jpg").isNull());
+    EXPECT_FALSE(Folder.exists("cache/data.glb"));
+}
+
+}  // namespace
+}  // namespace kavrel::test
