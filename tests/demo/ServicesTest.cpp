@@ -118,7 +118,7 @@ TEST_F(DemoServices, LeadFromTheTileCardToItsTextures) {
 
     const QString hash = Body("/api/tileid/" + tile["ObjectID"].get<QString>() + "/groutid/21", Authorized());
     const Json descriptor = JsonBody("/api/info/" + hash, Authorized());
-    EXPECT_NEAR(descriptor["size_x"].get<double>(), 3 * 0.604, 1e-6);
+    EXPECT_NEAR(descriptor["size_x"].get<double>(), 3 * 0.6, 1e-6);
     EXPECT_EQ(descriptor["templateName"], "TILE_GLOSSY");
     for (const char* map : {"diffuse", "normal_map", "reflection_map"}) {
         EXPECT_EQ(Images::Decode(Body("/api/hash/" + descriptor[map].get<QString>(), Authorized())).width(), 1024);

@@ -31,7 +31,8 @@ Bond BondOf(const Tile& tile) {
     const float span = std::clamp(tile.Size.x * 3, 1200.0F, 1900.0F);
     const int columns = std::max(2, static_cast<int>(std::lround(span / tile.Size.x)));
     const auto rowGroups = std::lround(static_cast<float>(columns) * aspect / static_cast<float>(rowsToRealign));
-    return {tile.Size + JointWidth,
+    // A tile's size is nominal: it runs from the middle of one joint to the middle of the next.
+    return {tile.Size,
             {columns, static_cast<int>(rowGroups) * rowsToRealign},
             1 / static_cast<float>(rowsToRealign)};
 }
@@ -51,7 +52,7 @@ public:
         std::vector<int> lines(side);
         std::iota(lines.begin(), lines.end(), 0);
         QtConcurrent::blockingMap(lines, [&](int y) {
-            Face face{.Colors = tile.Color->Colors, .Size = tile.Size, .Pixel = std::max(_step.x, _step.y)};
+            Face face{.Colors = tile.Color->Colors, .Size = tile.Size - JointWidth, .Pixel = std::max(_step.x, _step.y)};
             for (int x = 0; x < side; ++x) {
                 Vec2 at = (corner + (Vec2(x, y) + 0.5F) * _step) / bond.Pitch;
                 const int row = static_cast<int>(at.y);
@@ -181,7 +182,7 @@ QImage RenderPreview(const Grout& grout, int side) {
     series.Look = [](const Face&, Vec2) { return Texel{.Color = {0.96F, 0.95F, 0.93F}}; };
     Tile plain = Tiles().front();
     plain.Series = &series;
-    return Photograph(plain, grout, plain.Size + JointWidth - Span / 2, Span, side);
+    return Photograph(plain, grout, plain.Size - Span / 2, Span, side);
 }
 
 }  // namespace kavrel::demo

@@ -69,7 +69,7 @@ ARTileUI {
         leftText: qsTr("Floor")
         rightText: qsTr("Corner")
     }
-    SessionIndicator {
+    SessionUpdateIndicator {
         id: indicator
         anchors.horizontalCenter: parent.horizontalCenter
         visible: false

@@ -6,7 +6,7 @@ Surface {
     Accessible.name: label.text
     Accessible.role: Accessible.Indicator
     height: Theme.touchSize - Theme.unit
-    objectName: "sessionIndicator"
+    objectName: "sessionUpdateIndicator"
     radius: height / 2
     tint: "overlay"
     width: label.x + label.width + Theme.margin

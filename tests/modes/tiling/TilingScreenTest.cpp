@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "catalogue/ui/ItemDirectoryBrowser.h"
+#include "core/ar/ARThermalControlManagement.h"
+#include "modes/tiling/TilingTest.h"
+#include "modes/tiling/ui/ARTileQRScanUI.h"
+#include "modes/tiling/ui/ARTileUI.h"
+#include "modes/tiling/ui/TileRotationUI.h"
+#include "support/Matchers.h"
+
+namespace kavrel::ARTile {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TilingScreen : public TilingTest {
+protected:
+    TilingScreen() {
+        screen->Init(hub, scanPanel, rotationPanel, views, browser, thermalControl);
+        Present(*screen);
+    }
+
+    QStringList Controls() {
+        Step();
+        QStringList names{"immersiveButton", "leaveImmersiveButton", "replaceCornerButton", "sessionUpdateIndicator"};
+        names.removeIf([this](const QString& name) { return !Find(name); });
+        return names;
+    }
+
+    ARTileQRScanUI scanPanel;
+    TileRotationUI rotationPanel;
+    ItemDirectoryBrowser browser;
+    ARThermalControlManagement thermalControl{nullptr, nullptr, nullptr};
+    std::unique_ptr<ARTileUI> screen = ui.Create<ARTileUI>("Kavrel.Tiling", "TilingScreen");
+};
+
+TEST_F(TilingScreen, OffersWhatTheViewAtHandCanDo) {
+    FinishTasks();
+    EXPECT_THAT(Controls(), ElementsAre("immersiveButton"));
+    Click("immersiveButton");
+    EXPECT_THAT(Controls(), ElementsAre("leaveImmersiveButton"));
+
+    Click("rightToggle");
+    EXPECT_THAT(Controls(), IsEmpty());
+    TapAt(OnFloor(0, 2));
+    EXPECT_THAT(Controls(), ElementsAre("replaceCornerButton"));
+    Click("leftToggle");
+    EXPECT_THAT(Controls(), ElementsAre("leaveImmersiveButton"));
+    Click("rightToggle");
+    Step();
+    Click("replaceCornerButton");
+    EXPECT_THAT(Controls(), IsEmpty());
+    EXPECT_FALSE(IsShown("Room corner"));
+
+    hub.Publish(KvConnectSessionUpdateInProgressEvent(this, true));
+    EXPECT_THAT(Controls(), ElementsAre("sessionUpdateIndicator"));
+    hub.Publish(KvConnectSessionUpdateInProgressEvent(this, false));
+    EXPECT_THAT(Controls(), IsEmpty());
+}
+
+TEST_F(TilingScreen, TheIconStandsUprightOnTheReticlesTip) {
+    TapAt(OnFloor(0, 2));
+    device.World.CameraPose.Rotation *= AngleAxis(30, Axis::Forward);
+    Step();
+    const QQuickItem* icon = Find("reticleIcon");
+    ASSERT_TRUE(icon);
+
+    const auto onScreen = [&](qreal y) {
+        const QPointF point = icon->mapToScene({icon->width() / 2, y});
+        return Vec2(point.x(), window.height() - point.y());
+    };
+    const Vec2 foot = engine.ScreenCenter();
+    const Vec2 tip(rig.MainCamera.WorldToScreenPoint(engine.FindObject("Tip")->Position()));
+    EXPECT_THAT(onScreen(icon->height()), test::Near(tip, 1.5F));
+    EXPECT_THAT(Normalized(onScreen(0) - onScreen(icon->height())), test::Near(Normalized(tip - foot), 0.02F));
+
+    LookAt(OnFloor(2, 2));
+    EXPECT_FALSE(Find("reticleIcon"));
+}
+
+}  // namespace
+
+}  // namespace kavrel::ARTile
