@@ -17,13 +17,19 @@ std::optional<QString> Read(const QImage& grey, bool tryRotate) {
     return QString::fromStdString(result.text());
 }
 
+/// By itself this version of ZXing reads only about half of all mirrored codes, depending on their mask.
+std::optional<QString> ReadEitherWayRound(const QImage& grey) {
+    if (auto text = Read(grey, false)) return text;
+    return Read(grey.mirrored(), false);
+}
+
 }  // namespace
 
 std::optional<QString> DecodeGrey(const QImage& picture) {
     QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    if (auto text = Read(grey, false)) return text;
+    if (auto text = ReadEitherWayRound(grey)) return text;
     grey.invertPixels();
-    return Read(grey, false);
+    return ReadEitherWayRound(grey);
 }
 
 std::optional<QString> DecodeColour(const QImage& picture) {

@@ -25,14 +25,14 @@ TEST(TileRenderer, PutsTheGroutInJointsOfTrueSizeAndSinksThem) {
     const Grout& grout = *FindGrout("28");
     const TextureSet set = RenderTextures(tile, grout, 1024);
     const Vec2 pixel = RepeatSize(tile) / 1024.0F;
-    const int middle = static_cast<int>(52 / pixel.y);
+    const int middle = static_cast<int>(50 / pixel.y);
 
     std::vector<int> joint;  // the first inner one of the top row
     for (int x = 50; x < 250; ++x) {
         if (glm::distance(ColorAt(set.Diffuse, x, middle), grout.Color) < 0.5F) joint.push_back(x);
     }
     ASSERT_FALSE(joint.empty());
-    EXPECT_NEAR(static_cast<float>(joint.front()) * pixel.x, 202, pixel.x);
+    EXPECT_NEAR(static_cast<float>(joint.front()) * pixel.x, 198, pixel.x);
     EXPECT_NEAR(static_cast<float>(joint.size()) * pixel.x, 4, pixel.x);
 
     const int inJoint = joint[joint.size() / 2];

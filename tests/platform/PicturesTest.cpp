@@ -45,13 +45,19 @@ TEST(QrDecoder, ReadsTurnedMirroredAndInvertedCodes) {
     const QString text = "https://app.kavrel.example/sku/t:Grün";
     QImage code = test::QrPicture(text);
     EXPECT_EQ(QrDecoder::DecodeColour(code.transformed(QTransform().rotate(90))), text);
-    EXPECT_EQ(QrDecoder::DecodeGrey(code.convertToFormat(QImage::Format_Grayscale8).mirrored()), text);
     code.invertPixels();
     EXPECT_EQ(QrDecoder::DecodeGrey(code), text);
+
+    // Enough texts to meet the different masks.
+    for (int id = 2100; id < 2116; ++id) {
+        const QString link = "https://app.kavrel.example/sku/t:" + QString::number(id);
+        EXPECT_EQ(QrDecoder::DecodeGrey(test::QrPicture(link).mirrored()), link);
+    }
 }
 
 TEST(QrDecoder, FindsNothingInOtherPictures) {
-    for (const QImage& picture : {QImage(), Images::Decode(Encoded("png")), test::QrPicture("123", ZXing::BarcodeFormat::Aztec)}) {
+    for (const QImage& picture :
+         {QImage(), Images::Decode(Encoded("png")), test::QrPicture("123", ZXing::BarcodeFormat::Aztec)}) {
         EXPECT_EQ(QrDecoder::DecodeGrey(picture), std::nullopt);
         EXPECT_EQ(QrDecoder::DecodeColour(picture), std::nullopt);
     }

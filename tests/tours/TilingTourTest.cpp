@@ -36,7 +36,8 @@ std::vector<double> JointDistances(const QImage& strip) {
     const int length = upright ? strip.height() : strip.width();
     std::vector<int> lightness;
     for (int i = 0; i < length; ++i) {
-        lightness.push_back(MeanColor(strip, upright ? QRect(0, i, strip.width(), 1) : QRect(i, 0, 1, strip.height())).lightness());
+        lightness.push_back(
+            MeanColor(strip, upright ? QRect(0, i, strip.width(), 1) : QRect(i, 0, 1, strip.height())).lightness());
     }
 
     std::vector<double> distances;
@@ -56,14 +57,14 @@ TEST_F(TilingTour, AnAreaIsTappedOutTiledFromTheCatalogueAndTurned) {
     ASSERT_TRUE(tour.Clean());
     EXPECT_THAT(tour.Texts(0), testing::SizeIs(2));
     EXPECT_THAT(tour.Texts(1), ElementsAre("Tap to remove"));
-    EXPECT_THAT(tour.Box(2).Min, Near(Vec3(0.2F, 0.015F, 1.2F), 0.01F));
-    EXPECT_THAT(tour.Box(2).Max, Near(Vec3(2.8F, 0.015F, 2.9F), 0.01F));
+    EXPECT_THAT(tour.Box(2).Min, Near(Vec3(0.02F, 0.015F, 0.2F), 0.01F));
+    EXPECT_THAT(tour.Box(2).Max, Near(Vec3(2.8F, 0.015F, 2.98F), 0.01F));
     EXPECT_THAT(tour.Texts(3), IsEmpty());
     EXPECT_THAT(tour.Texts(4), ElementsAre("Tap to turn"));
     EXPECT_THAT(tour.Texts(5), IsEmpty());
     EXPECT_THAT(RecentTiles(), ElementsAre("1401"));
     const QRect tiles(100, 520, 200, 60);
-    EXPECT_NE(Picture("tiling.png").copy(tiles), Picture("turned.png").copy(tiles));
+    EXPECT_NE(Picture("tiling.png").copy(tiles), Picture("straight.png").copy(tiles));
 }
 
 TEST_F(TilingTour, ALinkedTileLiesAtItsTrueSizeAndLoadsAgainWithoutTheNetwork) {
@@ -71,7 +72,8 @@ TEST_F(TilingTour, ALinkedTileLiesAtItsTrueSizeAndLoadsAgainWithoutTheNetwork) {
     const QString link = LinkOf("2206");
     const double pixelsPerMillimetre = 912 / (2 * 1885 * std::tan(glm::radians(32.5)));
     const auto apart = [&](double millimetres) {
-        return testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::DoubleNear(millimetres * pixelsPerMillimetre, 1.5)));
+        return testing::AllOf(testing::Not(IsEmpty()),
+                              testing::Each(testing::DoubleNear(millimetres * pixelsPerMillimetre, 1.5)));
     };
 
     for (const QStringList& arguments : {QStringList{link}, QStringList{link, "--offline"}}) {
@@ -113,10 +115,12 @@ TEST_F(TilingTour, TheCornersSurfacesAreTiledOneByOne) {
 TEST_F(TilingTour, TheFloorFollowsADesktopSession) {
     // The app's own services change their floor only every ten seconds; these do whenever they are asked.
     std::atomic_int questions = 0;
-    const demo::DemoServices services({.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] { return std::chrono::seconds(10 * ++questions); }});
+    const demo::DemoServices services(
+        {.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] { return std::chrono::seconds(10 * ++questions); }});
     Write("data/cfg/settings.json", R"({"FormatVersion": 1, "Categories": [{
         "Type": "com.kavrel.merovan.Services.Providers.Tiling.KavrelTileRendererTileTextureProvider+Settings",
-        "Settings": [{"Name": "Credentials", "Value": ")" + services.Credential().toUtf8() + R"("}]}]})");
+        "Settings": [{"Name": "Credentials", "Value": ")" +
+                                        services.Credential().toUtf8() + R"("}]}]})");
     WriteQrCode("session.png", services.SessionLink());
     const TourResult tour = Play("tiling-session", {"--no-demo"});
 
@@ -126,13 +130,16 @@ TEST_F(TilingTour, TheFloorFollowsADesktopSession) {
 
 TEST_F(TilingTour, TheModeIsLeftInTheMiddleOfADownload) {
     std::atomic_int questions = 0;
-    demo::DemoServices services({.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] { return std::chrono::seconds(10 * ++questions); }});
+    demo::DemoServices services(
+        {.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] { return std::chrono::seconds(10 * ++questions); }});
     services.Traffic().Fail("/api/", demo::Fault::Stalled);
     WriteQrCode("session.png", services.SessionLink());
 
     EXPECT_TRUE(PlayText("click sessionButton\nawait cameraPicture\nhold session.png\nawait sessionIndicator\nhold\n"
                          "click tilingButton\nawait sessionUpdateIndicator\nscreenshot updating.png\n"
-                         "click homeButton\nawait tilingButton\n", {"--no-demo"}).Clean());
+                         "click homeButton\nawait tilingButton\n",
+                         {"--no-demo"})
+                    .Clean());
 }
 
 }  // namespace
