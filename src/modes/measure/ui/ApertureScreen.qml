@@ -44,7 +44,7 @@ ARMeasureApertureUI {
         width: 1.5 * Theme.unit
     }
     Grid {
-        columns: root.landscape ? 1 : 2
+        columns: root.landscape || remove.visible ? 1 : 2
         spacing: 2 * Theme.largeMargin
         x: root.landscape ? root.width - width - Theme.largeMargin : (root.width - width) / 2
         y: root.landscape ? (root.height - height) / 2 : root.height - height - Theme.largeMargin - Theme.margin
