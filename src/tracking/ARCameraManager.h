@@ -12,7 +12,6 @@ class ARCameraManager : public ARManager {
 public:
     using ARManager::ARManager;
 
-    bool AutoFocusRequested() const { return Session().Requested.AutoFocus; }
     void SetAutoFocusRequested(bool requested) { Session().Requested.AutoFocus = requested; }
 
     /// None while the camera has no frame. It costs, so ask only to use it.

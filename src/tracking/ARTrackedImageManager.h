@@ -22,7 +22,6 @@ public:
 
     bool SupportsMutableLibrary() const { return Session().Capabilities().MutableImageLibrary; }
 
-    const std::shared_ptr<RuntimeReferenceImageLibrary>& ReferenceLibrary() const { return _library; }
     /// Null detaches the library. The images of the last one are reported as removed.
     void SetReferenceLibrary(std::shared_ptr<RuntimeReferenceImageLibrary> library);
 

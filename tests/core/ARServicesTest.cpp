@@ -4,8 +4,8 @@
 #include "core/ar/ARThermalControlManagement.h"
 #include "core/ar/ARWorldLowestPlaneVisualizer.h"
 #include "core/ar/KavrelARPlaneMeshGenerator.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/physics/MeshCollider.h"
 #include "support/ARTest.h"
 #include "support/Matchers.h"
 #include "tracking/ARPlaneMeshVisualizer.h"
@@ -119,7 +119,8 @@ TEST_F(ARServices, OnlyTheCurrentFloorIsDrawn) {
 }
 
 TEST_F(ARServices, ThermalControlRestoresEachFeatureToWhatItWas) {
-    ARThermalControlManagement thermal(&rig.OcclusionManager, &rig.EnvironmentProbeManager, &estimation);
+    auto& meshing = scene.CreateObject("Meshing").AddComponent<Component>();
+    ARThermalControlManagement thermal(&rig.OcclusionManager, &rig.EnvironmentProbeManager, &estimation, &meshing);
     rig.OcclusionManager.SetRequestedEnvironmentDepthMode(EnvironmentDepthMode::Best);
     for (const bool probes : {true, false}) {
         rig.EnvironmentProbeManager.SetEnabled(probes);
@@ -127,13 +128,13 @@ TEST_F(ARServices, ThermalControlRestoresEachFeatureToWhatItWas) {
         Step();
         EXPECT_EQ(device.Configuration.Depth, EnvironmentDepthMode::Disabled);
         EXPECT_FALSE(device.Configuration.EnvironmentProbes);
-        EXPECT_FALSE(estimation.IsEnabled());
+        EXPECT_FALSE(estimation.IsEnabled() || meshing.IsEnabled());
 
         thermal.SetNormalResourceConsumptionState();
         Step();
         EXPECT_EQ(device.Configuration.Depth, EnvironmentDepthMode::Best);
         EXPECT_EQ(device.Configuration.EnvironmentProbes, probes);
-        EXPECT_TRUE(estimation.IsEnabled());
+        EXPECT_TRUE(estimation.IsEnabled() && meshing.IsEnabled());
     }
 }
 
@@ -166,6 +167,25 @@ TEST_F(ARServices, MainLightEstimatesWinOverAveragesAndStopWhenDisabled) {
     EXPECT_TRUE(estimation.Arrow->IsActiveSelf());
     estimation.SetEnabled(true);
     EXPECT_FALSE(estimation.Arrow->IsActiveSelf());
+}
+
+TEST_F(ARServices, AnEstimateLastsAFrameButTheDirectionIsKeptWithoutAnArrow) {
+    device.World.Light = {.AverageBrightness = 0.5F, .MainLightDirection = Axis::Right};
+    Step();
+    EXPECT_EQ(estimation.Brightness(), 0.75F);
+
+    device.World.Light = {};
+    Step();
+    EXPECT_EQ(estimation.Brightness(), std::nullopt);
+    EXPECT_EQ(estimation.MainLightDirection(), Axis::Right);
+    estimation.Arrow = &scene.CreateObject("Arrow");
+    Step();
+    EXPECT_EQ(estimation.MainLightDirection(), std::nullopt);
+
+    estimation.SetCameraManager(nullptr);
+    device.World.Light.AverageBrightness = 1;
+    Step();
+    EXPECT_EQ(light.Intensity, 0.75F);
 }
 
 TEST(PlaneMeshGenerator, MakesAFanOrLeavesTheMeshAlone) {

@@ -60,8 +60,12 @@ TEST_F(PointerInput, OnlyQuickLongStraightStrokesAreSwipes) {
         double Duration;
         std::optional<SwipeDetection::SwipeDirection> Expected;
     };
-    for (const Case& c : std::vector<Case>{{{100, 0}, 0.1, Right}, {{99, 0}, 0.1, {}}, {{300, 0}, 0.5, {}},
-                                           {{-188, 68}, 0.1, Left}, {{150, 150}, 0.1, {}}, {{0, 120}, 0.49, Up},
+    for (const Case& c : std::vector<Case>{{{100, 0}, 0.1, Right},
+                                           {{99, 0}, 0.1, {}},
+                                           {{300, 0}, 0.5, {}},
+                                           {{-188, 68}, 0.1, Left},
+                                           {{150, 150}, 0.1, {}},
+                                           {{0, 120}, 0.49, Up},
                                            {{10, -120}, 0.1, Down}}) {
         seen.reset();
         Stroke({Vec2(200), Vec2(200) + c.Stroke}, c.Duration);
@@ -82,6 +86,22 @@ TEST_F(PointerInput, ATapIsAPressThatHardlyMovesAndIsNotMeantForTheUi) {
     Step();
     Tap({50, 50});
     EXPECT_THAT(view.Taps, ElementsAre(Vec2(15, 12), Vec2(50, 50)));
+}
+
+TEST_F(PointerInput, AMaskOrADeviceListRulesBindingsOut) {
+    NotingView& view = NewReceiver();
+    const std::vector<std::pair<BindingFilter, std::vector<Vec2>>> cases{
+        {{.BindingMask = "Gamepad"}, {}},
+        {{.Devices = QStringList{"<Joystick>"}}, {}},
+        // The pointer's position is bound in the touch scheme only.
+        {{.BindingMask = "Keyboard&Mouse"}, {Vec2(0)}},
+        {{.BindingMask = "Touch", .Devices = QStringList{"<Touchscreen>"}}, {Vec2(7)}},
+    };
+    for (const auto& [filter, taps] : cases) {
+        input.Player.SetFilter(filter);
+        Tap(Vec2(7));
+        EXPECT_EQ(std::exchange(view.Taps, {}), taps);
+    }
 }
 
 TEST_F(PointerInput, OnlyTheLatestActiveReceiverIsTapped) {

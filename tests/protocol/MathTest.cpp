@@ -79,9 +79,10 @@ TEST(LineMath, IntersectsUnlessExactlyParallel) {
     }
 }
 
-TEST(LineMath, ProjectsOntoTheLine) {
+TEST(LineMath, ProjectsOntoTheLineAndMeasures) {
     EXPECT_EQ(LineMath::NearestPointOnLine({{1, 1}, {10, 0}}, {-3, 4}), Vec2(-3, 1));
     EXPECT_EQ(LineMath::NearestPointOnLine({{1, 1}, {1e-6F, 0}}, {-3, 4}), Vec2(1, 1));
+    EXPECT_EQ(VectorExtensions::DistanceTo({1, 1}, {4, 5}), 5);
 }
 
 TEST(PlanVectors, ReadExactKeysAndLeaveTheRestZero) {

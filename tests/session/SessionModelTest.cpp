@@ -65,7 +65,7 @@ TEST(SessionSerializer, AnItemOfNoKnownTypeFailsTheDocumentUnlessSkipped) {
         ThrowsMessage<UnknownTypeException>(StrEq("Can't find the type 'tileItem'. Datamodel version mismatch?")));
     EXPECT_THROW(Read(BasketOf("{}")), NoTypeSpecifiedException);
 
-    const SessionSerializer lenient{.SkipUnknownTypes = true};
+    const SessionSerializer lenient{.ItemConverter = {.SkipUnknownTypes = true}};
     EXPECT_THAT(lenient.Read(BasketOf(unknown + ", {}")).Basket.value().Items, ElementsAre(Item(), Item()));
     EXPECT_THROW(lenient.Read(BasketOf(R"({"$type": "AbstractItem"})")), FormatError);
 }

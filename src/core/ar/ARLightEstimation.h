@@ -14,8 +14,17 @@ public:
 
     void SetCameraManager(ARCameraManager* cameraManager);
 
-    /// What the last frame said, with the average brightness as it was applied: one and a half times the device's.
-    const LightEstimate& Estimate() const { return _estimate; }
+    // What the last frame said; none where it said nothing.
+
+    /// As it was applied: one and a half times the device's average.
+    std::optional<float> Brightness() const { return _estimate.AverageBrightness; }
+    std::optional<float> ColorTemperature() const { return _estimate.AverageColorTemperature; }
+    std::optional<Color> ColorCorrection() const { return _estimate.ColorCorrection; }
+    /// Without an `Arrow`, the last direction that any frame gave.
+    std::optional<Vec3> MainLightDirection() const { return _estimate.MainLightDirection; }
+    std::optional<Color> MainLightColor() const { return _estimate.MainLightColor; }
+    std::optional<float> MainLightIntensityLumens() const { return _estimate.MainLightBrightness; }
+    std::optional<kavrel::SphericalHarmonics> SphericalHarmonics() const { return _estimate.AmbientSphericalHarmonics; }
 
     /// Optional: an object that is held before the camera and points the way the main light travels.
     WeakRef<SceneObject> Arrow;

@@ -4,8 +4,8 @@ namespace kavrel {
 
 ARThermalControlManagement::ARThermalControlManagement(AROcclusionManager* occlusionManager,
                                                        AREnvironmentProbeManager* environmentProbeManager,
-                                                       ARLightEstimation* lightEstimation)
-    : _occlusionManager(occlusionManager), _features{{environmentProbeManager}, {lightEstimation}} {}
+                                                       ARLightEstimation* lightEstimation, Component* meshManager)
+    : _occlusionManager(occlusionManager), _features{{environmentProbeManager}, {meshManager}, {lightEstimation}} {}
 
 void ARThermalControlManagement::SetMinimalResourceConsumptionState() {
     if (_occlusionManager) {

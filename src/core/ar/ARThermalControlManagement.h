@@ -11,9 +11,9 @@ namespace kavrel {
 /// Switches the costly AR features off while a panel covers the camera's picture, and back on afterwards.
 class ARThermalControlManagement {
 public:
-    /// Each may be null.
+    /// Each may be null. `meshManager` is for a device that meshes the room.
     ARThermalControlManagement(AROcclusionManager* occlusionManager, AREnvironmentProbeManager* environmentProbeManager,
-                               ARLightEstimation* lightEstimation);
+                               ARLightEstimation* lightEstimation, Component* meshManager = nullptr);
 
     /// Remembers the features' states, and switches them off. A second call in a row remembers them as off.
     void SetMinimalResourceConsumptionState();

@@ -30,7 +30,8 @@ void EventHub::Publish(const IEventMessage& message) {
     for (const auto& subscription : *recipients) {
         try {
             _messageProxy.Deliver(message, *subscription);
-        } catch (...) {  // NOLINT(bugprone-empty-catch): concerns neither the publisher nor the other subscribers
+        } catch (...) {
+            _subscriberErrorHandler.Handle(message, std::current_exception());
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/events/EventProxy.h"
 #include "core/events/IEventHub.h"
+#include "core/events/ISubscriberErrorHandler.h"
 
 namespace kavrel {
 
@@ -27,6 +28,7 @@ private:
     std::shared_ptr<const SubscriptionList> RecipientsOf(const IEventMessage& message);
 
     IEventMessageProxy& _messageProxy;
+    DefaultSubscriberErrorHandler _subscriberErrorHandler;
     std::mutex _subscriptionsPadlock;
     SubscriptionList _subscriptions;
     /// Who takes each class of message, remembered until the subscriptions change.

@@ -4,6 +4,15 @@ namespace kavrel {
 
 using enum ActionDescription::Kind;
 
+bool BindingFilter::Admits(const InputBinding& binding) const {
+    if (BindingMask && !binding.Groups.contains(*BindingMask)) return false;
+    if (!Devices) return true;
+    const QString device = binding.Path.section('/', 0, 0);
+    if (Devices->contains(device)) return true;
+    return device == "<Pointer>" &&
+           (Devices->contains("<Mouse>") || Devices->contains("<Touchscreen>") || Devices->contains("<Pen>"));
+}
+
 ActionMapDescription ActionMapDescription::Player() {
     return {"Player",
             {{"Action",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -11,6 +12,16 @@ namespace kavrel {
 struct InputBinding {
     QString Path;
     QStringList Groups;
+};
+
+/// Which bindings drive their actions. What is not set rules none out.
+struct BindingFilter {
+    /// The name of a control scheme.
+    std::optional<QString> BindingMask;
+    /// As in a control scheme: "<Mouse>".
+    std::optional<QStringList> Devices;
+
+    bool Admits(const InputBinding& binding) const;
 };
 
 struct ActionDescription {

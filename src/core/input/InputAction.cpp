@@ -4,28 +4,24 @@
 #include <utility>
 
 namespace kavrel {
-namespace {
 
 using Kind = ActionDescription::Kind;
 
-bool IsBoundToAny(const ActionDescription& action, const QStringList& paths) {
-    return std::ranges::any_of(action.Bindings, [&](const auto& binding) { return paths.contains(binding.Path); });
-}
-
-}  // namespace
-
 // The engine has one pointer, for the finger, the pen and the mouse alike. Other controls never report.
-InputAction::InputAction(const ActionDescription& description)
-    : _name(description.Name),
-      _kind(description.Type),
-      _readsPosition(IsBoundToAny(description, {"<Pointer>/position"})),
-      _readsContact(
-          IsBoundToAny(description, {"<Pointer>/press", "<Mouse>/leftButton", "<Touchscreen>/primaryTouch/tap"})) {}
+void InputAction::Bind(const BindingFilter& filter) {
+    const auto isBoundToAny = [&](const QStringList& paths) {
+        return std::ranges::any_of(_description.Bindings, [&](const InputBinding& binding) {
+            return paths.contains(binding.Path) && filter.Admits(binding);
+        });
+    };
+    _readsPosition = isBoundToAny({"<Pointer>/position"});
+    _readsContact = isBoundToAny({"<Pointer>/press", "<Mouse>/leftButton", "<Touchscreen>/primaryTouch/tap"});
+}
 
 void InputAction::Begin(Vec2 pointerPosition) {
     _press.reset();
     _position.reset();
-    if (_kind == Kind::Value && _readsPosition) Triggered.Raise({.Position = pointerPosition});
+    if (_description.Type == Kind::Value && _readsPosition) Triggered.Raise({.Position = pointerPosition});
 }
 
 void InputAction::OnPosition(const PointerEvent& event) {
@@ -40,12 +36,12 @@ void InputAction::OnContact(const PointerEvent& event) {
     if (event.Step == PointerEvent::Phase::Pressed) {
         _press = event;
         Raise(Phase::Started, event);
-        if (_kind == Kind::Button) Raise(Phase::Performed, event);
+        if (_description.Type == Kind::Button) Raise(Phase::Performed, event);
         return;
     }
     if (!_press) return;
 
-    const bool isTap = _kind == Kind::Tap;
+    const bool isTap = _description.Type == Kind::Tap;
     const bool spoilt = isTap && (glm::distance(event.Position, _press->Position) > TapRadius ||
                                   event.Time - _press->Time > MaxTapDuration);
     if (!spoilt && event.Step != PointerEvent::Phase::Released) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "core/input/ActionMapDescription.h"
 #include "engine/Input.h"
@@ -23,24 +24,24 @@ public:
     static constexpr float TapRadius = 20;
     static constexpr Seconds MaxTapDuration{2};
 
-    explicit InputAction(const ActionDescription& description);
+    explicit InputAction(ActionDescription description) : _description(std::move(description)) {}
 
-    const QString& Name() const { return _name; }
+    const QString& Name() const { return _description.Name; }
 
     Signal<const CallbackContext&> Triggered;
 
 private:
     friend class InputActionMap;
 
+    void Bind(const BindingFilter& filter);
     void Begin(Vec2 pointerPosition);
     void OnPosition(const PointerEvent& event);
     void OnContact(const PointerEvent& event);
     void Raise(Phase phase, const PointerEvent& event) const { Triggered.Raise({phase, event.Position, event.Time}); }
 
-    QString _name;
-    ActionDescription::Kind _kind;
-    bool _readsPosition;
-    bool _readsContact;
+    ActionDescription _description;
+    bool _readsPosition = false;
+    bool _readsContact = false;
     std::optional<Vec2> _position;
     std::optional<PointerEvent> _press;
 };

@@ -1,13 +1,20 @@
 #include "core/input/InputActionMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Errors.h"
 
 namespace kavrel {
 
-InputActionMap::InputActionMap(Input& input, const ActionMapDescription& description) : _input(input) {
-    for (const ActionDescription& action : description.Actions) _actions.emplace_back(action);
+InputActionMap::InputActionMap(Input& input, const ActionMapDescription& description)
+    : _input(input), _controlSchemes(description.ControlSchemes) {
+    for (const ActionDescription& action : description.Actions) _actions.emplace_back(action).Bind(_filter);
+}
+
+void InputActionMap::SetFilter(BindingFilter filter) {
+    _filter = std::move(filter);
+    for (InputAction& action : _actions) action.Bind(_filter);
 }
 
 void InputActionMap::Enable() {

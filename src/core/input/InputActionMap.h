@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "core/input/InputAction.h"
 
@@ -18,6 +19,11 @@ public:
     void Disable() { _pointer.Disconnect(); }
     bool IsEnabled() const { return static_cast<bool>(_pointer); }
 
+    const std::vector<ControlScheme>& ControlSchemes() const { return _controlSchemes; }
+    const BindingFilter& Filter() const { return _filter; }
+    /// Narrows the actions to the bindings of one control scheme, or of certain devices. At first all count.
+    void SetFilter(BindingFilter filter);
+
     /// Throws `ArgumentError` for a name that the description lacks.
     InputAction& FindAction(const QString& name);
 
@@ -25,6 +31,8 @@ private:
     void OnPointer(const PointerEvent& event);
 
     Input& _input;
+    std::vector<ControlScheme> _controlSchemes;
+    BindingFilter _filter;
     std::deque<InputAction> _actions;
     Connection _pointer;
 };

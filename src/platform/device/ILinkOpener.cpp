@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/Log.h"
+#include "platform/http/WebAddress.h"
 
 namespace kavrel {
 
@@ -11,7 +12,7 @@ void ILinkOpener::Open(const QString& link) {
     static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d+(/|$))");
     const QString trimmed = link.trimmed();
     const QUrl url(scheme.match(trimmed).hasMatch() ? trimmed : "https://" + trimmed);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+    if (!IsWebAddress(url)) {
         Log::Error("Not opening a link that is no web address: " + link);
         return;
     }

@@ -8,15 +8,12 @@
 #include <QNetworkReply>
 
 #include "platform/Log.h"
+#include "platform/http/WebAddress.h"
 
 namespace kavrel {
 namespace {
 
 constexpr int MostRedirects = 20;
-
-bool IsWebAddress(const QUrl& url) {
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
-}
 
 bool IsSameOrigin(const QUrl& a, const QUrl& b) {
     const int defaultPort = a.scheme() == "https" ? 443 : 80;

@@ -5,30 +5,18 @@
 #include <utility>
 
 #include "platform/ParseJson.h"
+#include "session/model/JsonKinds.h"
 
 namespace kavrel::session {
 namespace {
 
-constexpr const char* TypeKey = "$type";
+using JsonKinds::Require;
 
 /// Calls `visit` with the key and the member for each part of a record's JSON form, in the order of writing.
 template <class Record, class Visit>
 void ForEachMember(Record& record, Visit visit) {
     using T = std::remove_const_t<Record>;
-    if constexpr (std::derived_from<T, AbstractItem>) {
-        visit("VendorId", record.VendorId);
-        visit("ItemId", record.ItemId);
-        visit("Name", record.Name);
-        if constexpr (std::derived_from<T, SingleItem>) {
-            visit("SeriesId", record.SeriesId);
-            visit("Description", record.Description);
-        }
-        if constexpr (std::same_as<T, SaniItem>) {
-            visit("OrderNumber", record.OrderNumber);
-            visit("VariationId", record.VariationId);
-            visit("DatabaseType", record.DatabaseType);
-        }
-    } else if constexpr (std::same_as<T, CustomProperty>) {
+    if constexpr (std::same_as<T, CustomProperty>) {
         visit("Name", record.Name);
         visit("Value", record.Value);
     } else if constexpr (std::same_as<T, ItemDirectoryBinding>) {
@@ -60,19 +48,12 @@ void ForEachMember(Record& record, Visit visit) {
     }
 }
 
-void Require(bool holds, const char* kind, const Json& json) {
-    if (!holds) throw FormatError(QString("The session document has %1 where %2 belongs.").arg(json.type_name(), kind));
-}
-
 struct Reader {
-    bool SkipUnknownTypes;
+    ItemSerializationConverter ItemConverter;
 
     static void Read(const Json& json, Json& value) { value = json; }
-
-    static void Read(const Json& json, QString& text) {
-        Require(json.is_string(), "a text", json);
-        text = json.get<QString>();
-    }
+    static void Read(const Json& json, Text& text) { text = JsonKinds::ReadText(json); }
+    void Read(const Json& json, Item& item) const { item = ItemConverter.ReadJson(json); }
 
     template <class T>
     void Read(const Json& json, std::optional<T>& value) const {
@@ -102,33 +83,12 @@ struct Reader {
             });
         }
     }
-
-    template <class... Kinds>
-    void Read(const Json& json, std::variant<std::monostate, Kinds...>& item) const {
-        if (json.is_null()) return;
-        Require(json.is_object(), "an item", json);
-        if (!json.contains(TypeKey)) {
-            if (SkipUnknownTypes) return;
-            throw NoTypeSpecifiedException();
-        }
-        QString tag;
-        Read(json[TypeKey], tag);
-        if (tag == "AbstractItem" || tag == "SingleItem") {
-            throw FormatError("An item cannot be of the abstract type '" + tag + "'.");
-        }
-        ((tag == Kinds::TypeTag ? Read(json, item.template emplace<Kinds>()) : void()), ...);
-        if (std::holds_alternative<std::monostate>(item) && !SkipUnknownTypes) throw UnknownTypeException(tag);
-    }
 };
 
 struct Writer {
     static Json Write(const Json& value) { return value; }
     static Json Write(const QString& text) { return text; }
-    static Json Write(std::monostate) { return nullptr; }
-
-    static Json Write(const Item& item) {
-        return std::visit([](const auto& kind) { return Write(kind); }, item);
-    }
+    static Json Write(const Item& item) { return ItemSerializationConverter::WriteJson(item); }
 
     template <class T>
     static Json Write(const std::optional<T>& value) {
@@ -149,7 +109,6 @@ struct Writer {
         } else {
             Json object;
             ForEachMember(value, [&](const char* key, const auto& member) { object[key] = Write(member); });
-            if constexpr (std::derived_from<T, AbstractItem>) object[TypeKey] = T::TypeTag;
             return object;
         }
     }
@@ -159,7 +118,7 @@ struct Writer {
 
 Session SessionSerializer::Read(const QByteArray& document) const {
     Session session;
-    Reader{SkipUnknownTypes}.Read(ParseJson(document), session);
+    Reader{ItemConverter}.Read(ParseJson(document), session);
     return session;
 }
 

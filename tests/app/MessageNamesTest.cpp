@@ -1,0 +1,101 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/items/ItemMessages.h"
+#include "catalogue/items/TileInfo.h"
+#include "core/ar/AREnvironmentMappedEvent.h"
+#include "core/events/messages/Messages.h"
+#include "core/events/messages/TooltipMessages.h"
+#include "modes/measure/MeasureMessages.h"
+#include "modes/placement/PlacementMessages.h"
+#include "modes/plan/PlanMessages.h"
+#include "modes/tiling/model/TilingMessages.h"
+
+namespace kavrel {
+namespace {
+
+using namespace ARMeasure;
+using namespace ARPlace;
+using namespace ARPlan;
+using namespace ARTile;
+
+/// What the message tap sees of a `TMessage` with empty payloads.
+template <class TMessage>
+std::string NameOf() {
+    const int sender = 0;
+    const auto ask = [](const IEventMessage& message) { return std::string(message.FullTypeName()); };
+    if constexpr (requires { &TMessage::Content2; }) {
+        return ask(TMessage(&sender, {}, {}));
+    } else if constexpr (requires { &TMessage::Content; }) {
+        return ask(TMessage(&sender, {}));
+    } else {
+        return ask(TMessage(&sender));
+    }
+}
+
+// Tooltip rules know the messages by these names, so none of them may change.
+TEST(MessageNames, AllFiftyAreReportedInFull) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {NameOf<AddItemToFavouritesEvent>(), "AddItemToFavouritesEvent"},
+        {NameOf<AddItemToRecentEvent<TileInfo>>(), "AddItemToRecentEvent"},
+        {NameOf<ARModeSwitchEvent>(), "ARModeSwitchEvent"},
+        {NameOf<DataDownloadStartedEvent>(), "DataDownloadStartedEvent"},
+        {NameOf<DownloadCancelledEvent>(), "DownloadCancelledEvent"},
+        {NameOf<DownloadErrorEvent>(), "DownloadErrorEvent"},
+        {NameOf<DownloadProgressEvent>(), "DownloadProgressEvent"},
+        {NameOf<ExternalQrCodeDataReceivedEvent>(), "ExternalQrCodeDataReceivedEvent"},
+        {NameOf<NewQRCodeFoundEvent>(), "NewQRCodeFoundEvent"},
+        {NameOf<QRCodeScanningStateChanged>(), "QRCodeScanningStateChanged"},
+        {NameOf<RequestItemFavouritesStatusEvent>(), "RequestItemFavouritesStatusEvent"},
+        {NameOf<RotationModeStateChanged>(), "RotationModeStateChanged"},
+        {NameOf<RotationValueChangedEvent>(), "RotationValueChangedEvent"},
+        {NameOf<KvConnectSessionUpdateInProgressEvent>(), "KvConnectSessionUpdateInProgressEvent"},
+        {NameOf<HideApertureModeTooltipsEvent>(), "Tooltips.HideApertureModeTooltipsEvent"},
+        {NameOf<HideCornerTooltipEvent>(), "Tooltips.HideCornerTooltipEvent"},
+        {NameOf<HideOneToOneModeTooltipEvent>(), "Tooltips.HideOneToOneModeTooltipEvent"},
+        {NameOf<HideTileTooltipEvent>(), "Tooltips.HideTileTooltipEvent"},
+        {NameOf<ShowCornerTooltipEvent>(), "Tooltips.ShowCornerTooltipEvent"},
+        {NameOf<ShowEnvironmentMappingTooltipEvent>(), "Tooltips.ShowEnvironmentMappingTooltipEvent"},
+        {NameOf<ShowOneToOneModeTooltipEvent>(), "Tooltips.ShowOneToOneModeTooltipEvent"},
+        {NameOf<ShowSegmentAndApertureSelectionTooltipsEvent>(),
+         "Tooltips.ShowSegmentAndApertureSelectionTooltipsEvent"},
+        {NameOf<ShowSetApertureHeightTooltipEvent>(), "Tooltips.ShowSetApertureHeightTooltipEvent"},
+        {NameOf<ShowSetApertureMountingHeightTooltipEvent>(), "Tooltips.ShowSetApertureMountingHeightTooltipEvent"},
+        {NameOf<ShowSetApertureWidthTooltipEvent>(), "Tooltips.ShowSetApertureWidthTooltipEvent"},
+        {NameOf<ShowTileTooltipEvent>(), "Tooltips.ShowTileTooltipEvent"},
+        {NameOf<ShowKavrelConnectCameraTooltipsEvent>(), "Tooltips.ShowKavrelConnectCameraTooltipsEvent"},
+        {NameOf<ARTileReticleIconChangedEvent>(), "ARTile.ARTileReticleIconChangedEvent"},
+        {NameOf<CornerPlacedEvent>(), "ARTile.CornerPlacedEvent"},
+        {NameOf<ImmersiveModeChangedEvent>(), "ARTile.ImmersiveModeChangedEvent"},
+        {NameOf<NewSurfaceTilingDataDownloadedEvent>(), "ARTile.NewSurfaceTilingDataDownloadedEvent"},
+        {NameOf<RemoveCornerEvent>(), "ARTile.RemoveCornerEvent"},
+        {NameOf<NewGeometryDownloadedEvent>(), "ARPlace.NewGeometryDownloadedEvent"},
+        {NameOf<ApertureCreationFinishedEvent>(), "ARMeasure.ApertureCreationFinishedEvent"},
+        {NameOf<ARMeasureApertureDeleteRequestEvent>(), "ARMeasure.ARMeasureApertureDeleteRequestEvent"},
+        {NameOf<ARMeasureApertureModeStateChangedEvent>(), "ARMeasure.ARMeasureApertureModeStateChangedEvent"},
+        {NameOf<ARMeasureAperturePlacementModeSelectedEvent>(),
+         "ARMeasure.ARMeasureAperturePlacementModeSelectedEvent"},
+        {NameOf<ARMeasureApertureSelectedEvent>(), "ARMeasure.ARMeasureApertureSelectedEvent"},
+        {NameOf<ARMeasureEdgeSelectedEvent>(), "ARMeasure.ARMeasureEdgeSelectedEvent"},
+        {NameOf<ARMeasurePointPlacedEvent>(), "ARMeasure.ARMeasurePointPlacedEvent"},
+        {NameOf<ARMeasureReticlePositionChangedEvent>(), "ARMeasure.ARMeasureReticlePositionChangedEvent"},
+        {NameOf<ARMeasureReticleStateChangedEvent>(), "ARMeasure.ARMeasureReticleStateChangedEvent"},
+        {NameOf<ARMeasureReticleValuesChangedEvent>(), "ARMeasure.ARMeasureReticleValuesChangedEvent"},
+        {NameOf<ARMeasureReticleVisibilityChangedEvent>(), "ARMeasure.ARMeasureReticleVisibilityChangedEvent"},
+        {NameOf<AREnvironmentMappedEvent>(), "ARPlan.AREnvironmentMappedEvent"},
+        {NameOf<NewARPlanProjectDownloadedEvent>(), "ARPlan.NewARPlanProjectDownloadedEvent"},
+        {NameOf<OneToOneRoomPlacedEvent>(), "ARPlan.OneToOneRoomPlacedEvent"},
+        {NameOf<SelectionChangedEvent>(), "ARPlan.SelectionChangedEvent"},
+        {NameOf<NewBrowserItemSelectedEvent>(), "ARPlan.NewBrowserItemSelectedEvent"},
+        {NameOf<PreparationCompleteEvent>(), "ARPlan.PreparationCompleteEvent"},
+    };
+    for (const auto& [reported, name] : cases) {
+        EXPECT_EQ(reported, "com.kavrel.merovan.Services.EventBus.Messages." + name);
+    }
+}
+
+}  // namespace
+}  // namespace kavrel
