@@ -97,8 +97,8 @@
         <translation>Schwenken Sie über den Boden und wählen Sie dann ein Objekt aus dem Katalog.</translation>
     </message>
     <message>
-        <source>Tap an object to move, turn or delete it. The catalogue adds another.</source>
-        <translation>Tippen Sie auf ein Objekt, um es zu bewegen, zu drehen oder zu löschen. Weitere finden Sie im Katalog.</translation>
+        <source>Add objects from the catalogue. Tap one to move, turn or delete it.</source>
+        <translation>Fügen Sie Objekte aus dem Katalog hinzu. Tippen Sie eines an, um es zu bearbeiten.</translation>
     </message>
     <message>
         <source>Drag the drum sideways.</source>

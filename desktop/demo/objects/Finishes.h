@@ -9,7 +9,7 @@ namespace kavrel::demo::Finishes {
 
 inline const Finish Ceramic{.Name = "Ceramic", .Colour = 0xfafbfd, .Glossiness = 0.9F, .Preset = "CERAMIC"};
 inline const Finish Chrome{
-    .Name = "Chrome", .Colour = 0xc2c6cc, .Glossiness = 0.92F, .Preset = "CHROME", .IsMetal = true};
+    .Name = "Chrome", .Colour = 0xd6dae0, .Glossiness = 0.92F, .Preset = "CHROME", .IsMetal = true};
 inline const Finish Mirror{.Name = "Mirror", .Colour = 0xdcebf0, .Glossiness = 1, .Preset = "MIRROR", .IsMetal = true};
 inline const Finish CabinetMirror{
     .Name = "Cabinet mirror", .Colour = 0xdcebf0, .Glossiness = 1, .Preset = "MIRROR_SANI", .IsMetal = true};
