@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>SessionIndicator</name>
+    <name>SessionUpdateIndicator</name>
     <message>
         <source>Updating from your computer</source>
         <translation>Wird vom Computer übernommen</translation>
@@ -22,12 +22,12 @@
 <context>
     <name>Terms</name>
     <message>
-        <source>Aim at the floor and tap the corners of the area to tile.</source>
-        <translation>Zielen Sie auf den Boden und tippen Sie die Ecken der Fläche an.</translation>
+        <source>Aim at the floor and tap each corner of the area.</source>
+        <translation>Boden anvisieren und die Ecken der Fläche antippen.</translation>
     </message>
     <message>
         <source>Pick a tile from the catalogue, or scan its code.</source>
-        <translation>Wählen Sie eine Fliese im Katalog oder scannen Sie ihren Code.</translation>
+        <translation>Fliese im Katalog wählen oder ihren Code scannen.</translation>
     </message>
     <message>
         <source>Aim at the floor and tap to place the room corner.</source>

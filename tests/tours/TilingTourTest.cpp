@@ -52,6 +52,7 @@ std::vector<double> JointDistances(const QImage& strip) {
 }
 
 TEST_F(TilingTour, AnAreaIsTappedOutTiledFromTheCatalogueAndTurned) {
+    WriteQrCode("patterned.png", LinkOf("1401"));
     const TourResult tour = Play("tiling-floor");
 
     ASSERT_TRUE(tour.Clean());
@@ -62,9 +63,9 @@ TEST_F(TilingTour, AnAreaIsTappedOutTiledFromTheCatalogueAndTurned) {
     EXPECT_THAT(tour.Texts(3), IsEmpty());
     EXPECT_THAT(tour.Texts(4), ElementsAre("Tap to turn"));
     EXPECT_THAT(tour.Texts(5), IsEmpty());
-    EXPECT_THAT(RecentTiles(), ElementsAre("1401"));
+    EXPECT_THAT(RecentTiles(), ElementsAre("1401", "1101"));
     const QRect tiles(100, 520, 200, 60);
-    EXPECT_NE(Picture("tiling.png").copy(tiles), Picture("straight.png").copy(tiles));
+    EXPECT_NE(Picture("turned.png").copy(tiles), Picture("straight.png").copy(tiles));
 }
 
 TEST_F(TilingTour, ALinkedTileLiesAtItsTrueSizeAndLoadsAgainWithoutTheNetwork) {
