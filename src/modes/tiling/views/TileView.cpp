@@ -31,12 +31,14 @@ TileView::TileView(SceneObject& object, const ViewContext& context, const Settin
       _materialBuilder(GetScene().GetResources()),
       _reticle(GetScene(), context.Hub, _raycaster, settings.SurfaceTag),
       _surface(context.TilingSettings),
+      _material(_materialBuilder.BuildMaterial(_surface)),
       _lowestPlaneChanged(context.FloorDetection.LowestPlaneChanged.Connect([this] { OnLowestPlaneChanged(); })),
       _planesChanged(
           context.PlaneManager.PlanesChanged.Connect([this](const auto& changes) { OnPlanesChanged(changes); })) {}
 
 void TileView::DestroyCurrentResources() {
     _surface.TilingData.TilingTextureInfo.reset();
+    _material.reset();
     DestroySurfaceObjects();
 }
 
@@ -125,7 +127,7 @@ void TileView::GenerateSurfaces() {
     const auto built = _surfaceBuilder.GenerateSurface(_surface, layer, _settings.SurfaceTag, !_immersiveModeActive);
     if (!built) return;
 
-    built->PlaneMeshRenderer.SetMaterial(_materialBuilder.BuildMaterial(_surface));
+    built->PlaneMeshRenderer.SetMaterial(_material);
     built->Plane.SetParent(&parent, Keep::LocalValues);
 }
 
@@ -166,6 +168,7 @@ void TileView::OnPlanesChanged(const ARPlanesChangedEventArgs& changes) {
 void TileView::OnNewTilingDataDownloaded(const NewSurfaceTilingDataDownloadedEvent& message) {
     KvLog::LogTrace("TileView", "OnNewTilingDataDownloaded", "Tiling data downloaded. Updating surfaces.");
     _surface.TilingData = message.Content;
+    _material = _materialBuilder.BuildMaterial(_surface);
     GenerateSurfaces();
     _context.Hub.Publish(PreparationCompleteEvent(this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QString>
 
@@ -74,6 +75,8 @@ private:
     TileMaterialBuilder _materialBuilder;
     TileViewReticle _reticle;
     EditableTiledSurface _surface;
+    /// Outlasts the rebuilds, so that the picture need not set up a new one with every step of the drum.
+    std::shared_ptr<Material> _material;
     WeakRef<SceneObject> _surfacesParent;
     bool _viewActive = true;
     bool _immersiveModeActive = false;
