@@ -226,6 +226,10 @@
         <source>Share the PIN</source>
         <translation>PIN weitergeben</translation>
     </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
 </context>
 <context>
     <name>HelpStepView</name>
@@ -243,6 +247,10 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

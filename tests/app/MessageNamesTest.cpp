@@ -1,6 +1,9 @@
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "modes/placement/PlacementMessages.h"
 #include "modes/plan/PlanMessages.h"
 #include "modes/tiling/model/TilingMessages.h"
+#include "shell/tooltips/Tooltip.h"
 
 namespace kavrel {
 namespace {
@@ -36,9 +40,9 @@ std::string NameOf() {
     }
 }
 
-// Tooltip rules know the messages by these names, so none of them may change.
-TEST(MessageNames, AllFiftyAreReportedInFull) {
-    const std::vector<std::pair<std::string, std::string>> cases{
+/// The name that each message reports, with what should follow the namespace in it.
+std::vector<std::pair<std::string, std::string>> ReportedNames() {
+    return {
         {NameOf<AddItemToFavouritesEvent>(), "AddItemToFavouritesEvent"},
         {NameOf<AddItemToRecentEvent<TileInfo>>(), "AddItemToRecentEvent"},
         {NameOf<ARModeSwitchEvent>(), "ARModeSwitchEvent"},
@@ -92,8 +96,28 @@ TEST(MessageNames, AllFiftyAreReportedInFull) {
         {NameOf<NewBrowserItemSelectedEvent>(), "ARPlan.NewBrowserItemSelectedEvent"},
         {NameOf<PreparationCompleteEvent>(), "ARPlan.PreparationCompleteEvent"},
     };
-    for (const auto& [reported, name] : cases) {
+}
+
+// Tooltip rules know the messages by these names, so none of them may change.
+TEST(MessageNames, AllFiftyAreReportedInFull) {
+    for (const auto& [reported, name] : ReportedNames()) {
         EXPECT_EQ(reported, "com.kavrel.merovan.Services.EventBus.Messages." + name);
+    }
+}
+
+// A rule with a misspelt name would be no error: its hint would just never come, or never go.
+TEST(MessageNames, TooltipRulesNameOnlyMessagesThatExist) {
+    std::set<std::string> known{NameOf<PrintSearchChangedEvent>()};
+    for (const auto& [reported, name] : ReportedNames()) known.insert(reported);
+
+    const QFileInfoList files = QDir(":/assets/tooltips").entryInfoList();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files) {
+        for (const Tooltip& rule : LoadTooltips(file.baseName())) {
+            for (const QString& name : rule.ShowEvents + rule.HideEvents) {
+                EXPECT_TRUE(known.contains(name.toStdString())) << qPrintable(file.fileName() + ": " + name);
+            }
+        }
     }
 }
 

@@ -47,6 +47,8 @@ TEST_F(BrowserTest, ClosingTakesTheFilterPanelAndTheShareScreenAlong) {
          {std::pair("filtersButton", "filterPanel"), {"cellShareButton", "shareScreen"}}) {
         Press(button);
         ASSERT_TRUE(Find(overlay));
+        Drag(overlay, {-101, 0});
+        EXPECT_EQ(SelectedTab(), 0) << "a swipe reached the tabs through " << overlay;
         PressEscape();
         Open();
         EXPECT_FALSE(Find(overlay));
@@ -102,6 +104,8 @@ TEST_F(BrowserTest, ASlowListIsAskedForOnceAndMeetsTheSearchTypedMeanwhile) {
     Choose("tabButton", "Favourites");
     Choose("tabButton", "Tiles");
     Type("t-2");
+    Press("filtersButton");
+    EXPECT_FALSE(Find("filterPanel"));
     EXPECT_EQ(All("skeletonCell").size(), 6);
     http.Release();
     Settle();
@@ -157,8 +161,11 @@ TEST_F(BrowserTest, SharesAnItemAndOpensItsLink) {
     EXPECT_THAT(opened, ElementsAre("https://shop/T-0"));
 
     http.Hold(ShareUrl);
+    const qreal buttonHeight = Find("shareButton")->height();
     Press("shareButton");
-    EXPECT_TRUE(Find("sharingProgress"));
+    ASSERT_TRUE(Find("sharingProgress"));
+    window.grabWindow();
+    EXPECT_EQ(Find("sharingProgress")->height(), buttonHeight);
     EXPECT_EQ(Find("shareScreen")->property("progress"), 0.25F);
     http.Release();
     ASSERT_EQ(shared.size(), 1);

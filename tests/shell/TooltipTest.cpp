@@ -15,10 +15,14 @@ class Tooltips : public ShellTest {
 protected:
     /// `@` stands for the namespace of the messages.
     void Start(QByteArray rules, const QLocale& locale = QLocale::c()) {
+        rules.replace("@", "com.kavrel.merovan.Services.EventBus.Messages.");
+        StartWith(ParseTooltips(Json::parse(rules.toStdString())), locale);
+    }
+
+    void StartWith(const std::vector<Tooltip>& rules, const QLocale& locale = QLocale::c()) {
         localization.emplace(locale);
         controller = ui.Create<TooltipController>("Kavrel.Shell", "TooltipLayer");
-        rules.replace("@", "com.kavrel.merovan.Services.EventBus.Messages.");
-        controller->Init(messages.Proxy, clock, *localization, ParseTooltips(Json::parse(rules.toStdString())));
+        controller->Init(messages.Proxy, clock, *localization, rules);
         Present(*controller);
     }
 
@@ -35,6 +39,19 @@ protected:
     QStringList After(Content... content) {
         hub.Publish(TMessage(this, content...));
         return Shown();
+    }
+
+    /// With the rules of `scene`, `TShow` brings up a hint that was not there, and `THide`, if given, takes it away.
+    template <class TShow, class... THide>
+    void ExpectHint(const QString& scene) {
+        SCOPED_TRACE(TShow::TypeName);
+        StartWith(LoadTooltips(scene));
+        const qsizetype before = Shown().size();
+        const QStringList shown = After<TShow>();
+        ASSERT_GT(shown.size(), before);
+        for (const QStringList& left : std::vector<QStringList>{After<THide>()...}) {
+            EXPECT_THAT(left, testing::Not(testing::Contains(shown[before])));
+        }
     }
 
     std::optional<Localization> localization;
@@ -100,6 +117,18 @@ TEST_F(Tooltips, HidingTheContainerRemovesOnlyThoseThatAskForIt) {
     controller->setVisible(false);
     controller->setVisible(true);
     EXPECT_THAT(Shown(), ElementsAre("stays"));
+}
+
+TEST_F(Tooltips, EveryTooltipMessageDrivesARuleOfItsScene) {
+    ExpectHint<ShowKavrelConnectCameraTooltipsEvent>("menu");
+    ExpectHint<ShowTileTooltipEvent, HideTileTooltipEvent>("tiling");
+    ExpectHint<ShowCornerTooltipEvent, HideCornerTooltipEvent>("tiling");
+    ExpectHint<ShowEnvironmentMappingTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
+    ExpectHint<ShowOneToOneModeTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
+    ExpectHint<ShowSegmentAndApertureSelectionTooltipsEvent, HideApertureModeTooltipsEvent>("measure");
+    ExpectHint<ShowSetApertureMountingHeightTooltipEvent, HideApertureModeTooltipsEvent>("measure");
+    ExpectHint<ShowSetApertureWidthTooltipEvent, HideApertureModeTooltipsEvent>("measure");
+    ExpectHint<ShowSetApertureHeightTooltipEvent, HideApertureModeTooltipsEvent>("measure");
 }
 
 TEST_F(Tooltips, EverySceneHasItsHintsInGermanWithTheirIcons) {

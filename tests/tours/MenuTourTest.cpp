@@ -48,7 +48,8 @@ TEST_F(MenuTour, TheHelpSpeaksGermanAndKeepsItsPlaceWhenThePhoneTurns) {
     ASSERT_TRUE(tour.Clean());
     EXPECT_THAT(tour.Texts(0), ElementsAre("Projekt öffnen"));
     EXPECT_THAT(tour.Texts(1), ElementsAre("Auf dem Tisch ansehen"));
-    EXPECT_THAT(tour.Texts(2), IsEmpty());
+    EXPECT_THAT(tour.Texts(2), ElementsAre("Ecken markieren"));
+    EXPECT_THAT(tour.Texts(3), IsEmpty());
     for (const char* page : {"tressola.", "/contact", "orlune."}) EXPECT_THAT(tour.Log.toStdString(), HasSubstr(page));
 }
 

@@ -64,7 +64,7 @@ ItemDirectoryBrowserTab {
     PageNotice {
         iconName: "search_off"
         objectName: "noItems"
-        text: qsTr("Try another search or fewer filters.")
+        message: qsTr("Try another search or fewer filters.")
         title: qsTr("Nothing found")
         visible: page.status === ItemDirectoryBrowserTab.NoMatch
     }
@@ -72,7 +72,7 @@ ItemDirectoryBrowserTab {
         alarming: true
         iconName: "cloud_off"
         objectName: "errorPanel"
-        text: qsTr("Check your internet connection.")
+        message: qsTr("Check your internet connection.")
         title: qsTr("The list could not be loaded")
         visible: page.status === ItemDirectoryBrowserTab.Failed
     }

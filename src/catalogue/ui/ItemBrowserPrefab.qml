@@ -80,7 +80,7 @@ ItemDirectoryBrowser {
         PrimaryButton {
             anchors.horizontalCenter: pages.horizontalCenter
             anchors.top: pages.verticalCenter
-            anchors.topMargin: Theme.mainActionSize + Theme.margin
+            anchors.topMargin: Theme.mainActionSize + Theme.largeMargin
             iconName: "refresh"
             objectName: "retryButton"
             text: qsTr("Try again")

@@ -69,7 +69,7 @@ void ItemDirectoryBrowser::SelectTab(int index) {
 }
 
 void ItemDirectoryBrowser::OnHeaderEmptySpaceClicked() {
-    if (ItemDirectoryBrowserTab* page = SelectedPage()) page->Grid->ScrollToTop();
+    if (ItemDirectoryBrowserTab* page = SelectedPage()) page->ScrollToTop();
 }
 
 void ItemDirectoryBrowser::OnRetryButtonClick() {

@@ -41,6 +41,7 @@ public:
               std::function<void(ItemDirectoryBrowserFilter&)> onFilterButtonClick);
 
     Status ListStatus() const { return _status; }
+    void ScrollToTop() const { Grid->ScrollToTop(); }
 
     Q_INVOKABLE void OnFilterButtonClick();
     Q_INVOKABLE void OnSearchFieldChanged(const QString& text);

@@ -18,12 +18,20 @@ ShareUI {
         onCloseClicked: screen.OnBackButtonClick()
 
         Surface {
+            id: frame
             Layout.bottomMargin: Theme.unit
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(38 * Theme.unit, screen.height - 28 * Theme.unit)
             radius: Theme.radius
             tint: "background"
 
+            AspectRatioFitter {
+                id: frameRatio
+                aspectRatio: screen.width > screen.height ? 2.4 : 1.25
+            }
+            AspectRatioToLayoutElementMatcher {
+                element: frame
+                fitter: frameRatio
+            }
             RawImage {
                 id: picture
                 anchors.centerIn: parent
@@ -34,9 +42,15 @@ ShareUI {
             }
         }
         RowLayout {
+            id: buttons
             spacing: Theme.unit
             visible: !screen.sharing
 
+            // The progress takes the buttons' place, and the sheet must not jump when it does.
+            SizeMatcher {
+                source: buttons
+                target: progress
+            }
             SecondaryButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -57,8 +71,8 @@ ShareUI {
             }
         }
         Column {
+            id: progress
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touchSize
             objectName: "sharingProgress"
             spacing: Theme.unit
             visible: screen.sharing

@@ -6,6 +6,9 @@ import Kavrel.Shell
 
 HelpUI {
     id: help
+
+    readonly property var topics: [tiling, placement, plan, measuring]
+
     categories: [tiling, placement, plan, measuring]
     mainUIHelpUI: main
 
@@ -200,5 +203,19 @@ HelpUI {
         ]
 
         onBackClicked: help.OnBackButtonClick()
+    }
+    // In the bar of whichever topic is open: it names that topic, and leads to the others.
+    DropdownEx {
+        Accessible.name: qsTr("Topic")
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        currentIndex: help.topics.findIndex(topic => topic.visible)
+        model: help.topics.map(topic => topic.title)
+        objectName: "topicDropdown"
+        visible: !main.visible
+        width: 4.5 * Theme.touchSize
+        y: (Theme.barHeight - height) / 2
+
+        onActivated: index => help.OnModeButtonClick(help.topics[index].helpIndex)
     }
 }

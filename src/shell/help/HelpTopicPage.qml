@@ -8,7 +8,7 @@ HelpCategory {
     readonly property bool atLastStep: pages.currentIndex === pages.count - 1
     property list<HelpStep> steps
     property string summary
-    property alias title: bar.title
+    property string title
 
     signal backClicked
 
@@ -17,6 +17,8 @@ HelpCategory {
 
     TopBar {
         id: bar
+        title: qsTr("Help")
+
         onBackClicked: page.backClicked()
     }
     ScrollSnap {
@@ -24,6 +26,7 @@ HelpCategory {
         anchors.bottom: next.top
         anchors.bottomMargin: Theme.margin
         anchors.top: bar.bottom
+        anchors.topMargin: Theme.unit / 2
         model: page.visible ? page.steps.length : 0
         objectName: "helpSteps"
         width: page.width

@@ -1,5 +1,5 @@
 // Rows that fold away under a `title`. Each child is `Theme.touchSize` high; a toggle that holds a
-// KavrelAccordionElement counts towards the badge.
+// KavrelAccordionElement counts towards the `badge`.
 //     Accordion { title: qsTr("Colour"); CheckToggle { text: "White"; KavrelAccordionElement {} } }
 import QtQuick
 import Kavrel.Shell
@@ -7,8 +7,13 @@ import Kavrel.Shell
 KavrelAccordion {
     id: accordion
 
+    readonly property alias badge: header.badge
     default property alias rows: content.data
+    readonly property alias rowsParent: content
     property alias title: header.text
+
+    // Comes before the rows are counted, so a list can make them only when they are wanted.
+    signal aboutToToggle(bool open)
 
     accordionContentObject: content
     accordionCounter: header.badge.label
@@ -21,10 +26,15 @@ KavrelAccordion {
 
     AccordionHeader {
         id: header
+        Accessible.checkable: true
+        Accessible.checked: accordion.accordionExpaded
         objectName: "accordionButton"
         width: parent.width
 
-        onClicked: accordion.OnAccordionButtonClick()
+        onClicked: {
+            accordion.aboutToToggle(!accordion.accordionExpaded);
+            accordion.OnAccordionButtonClick();
+        }
     }
     Column {
         id: content
@@ -32,6 +42,7 @@ KavrelAccordion {
         clip: true
         height: 0
         visible: false
-        width: parent.width
+        width: parent.width - 2 * x
+        x: Theme.unit
     }
 }

@@ -1,34 +1,21 @@
-// The row that opens and closes a list: its `text`, a `badge` for a count (hidden at first) and an `arrow`, which
-// `arrowTween` turns over. Give it the list's width.
+// The row that opens and closes an Accordion: its `text`, a `badge` for a count (hidden at first) and an `arrow`.
 import QtQuick
 import QtQuick.Layouts
-import Kavrel.Engine
 
 SkinnedButton {
     id: control
 
     readonly property alias arrow: arrow
-    readonly property alias arrowTween: arrowTween
     readonly property alias badge: badge
-    readonly property alias label: label
 
-    horizontalPadding: Theme.unit
+    horizontalPadding: Theme.margin
     implicitHeight: Theme.floatingSize
     radius: Theme.smallRadius
-
-    Tween {
-        id: arrowTween
-        from: 0
-        property: "rotation"
-        target: arrow
-        to: 180
-    }
 
     contentItem: RowLayout {
         spacing: Theme.unit
 
         TextLabel {
-            id: label
             Layout.fillWidth: true
             role: TextLabel.Heading
             text: control.text

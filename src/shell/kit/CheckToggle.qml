@@ -5,9 +5,6 @@ import Kavrel.Shell
 ToggleRow {
     id: control
 
-    property string uncheckedIcon: "check_box_outline_blank"
-    property string checkedIcon: "check_box"
-
     ToggleExtension {
         checkGraphic: checkedMark
         toggleUncheckedGraphic: uncheckedMark
@@ -21,12 +18,12 @@ ToggleRow {
 
         Icon {
             id: checkedMark
-            name: control.checkedIcon
+            name: "check_box"
             tint: "accent"
         }
         Icon {
             id: uncheckedMark
-            name: control.uncheckedIcon
+            name: "check_box_outline_blank"
             tint: "text.muted"
         }
     }

@@ -1,4 +1,4 @@
-// The base of the switch, check box and radio button: a row that toggles `checked`, with its `text` beside an
+// The base of the switch and the check box: a row that toggles `checked`, with its `text` beside an
 // `indicator`. `onToggled` tells of the user's changes only, `onCheckedChanged` of all.
 import QtQuick
 

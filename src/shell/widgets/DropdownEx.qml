@@ -45,13 +45,23 @@ T.ComboBox {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
     }
-    delegate: TextButton {
+    delegate: SkinnedButton {
+        id: option
+
         required property int index
 
+        horizontalPadding: control.leftPadding - control.popup.padding
         objectName: "dropdownOption"
         radius: Theme.smallRadius
+        skin: index === control.highlightedIndex ? "secondary" : "flat"
         text: control.textAt(index)
         width: ListView.view.width
+
+        contentItem: TextLabel {
+            text: option.text
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+        }
     }
     indicator: Icon {
         id: arrow

@@ -1,5 +1,6 @@
 #include "catalogue/ui/filter/AccordionControl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Log.h"
@@ -23,9 +24,10 @@ void AccordionControl::ClearSelection() {
     Refresh();
 }
 
-void AccordionControl::SetSelectableValues(QSet<QString> values) {
-    _selectable = std::move(values);
-    Refresh();
+void AccordionControl::SetFilterInteractive(const QString& value, bool interactive) {
+    _interactive[value] = interactive;
+    const auto toggle = std::ranges::find(_toggles, value, &AccordionElement::Value);
+    if (toggle != _toggles.end()) (*toggle)->SetInteractive(interactive);
 }
 
 void AccordionControl::SetOpen(bool open) {
@@ -37,6 +39,7 @@ void AccordionControl::AddToggles() {
     for (const FilterValue& value : _filter.FilterValues) {
         auto& toggle = _pool->Rent<AccordionElement>(*AccordionElementTemplate);
         toggle.SetOn(value.Active);
+        toggle.SetInteractive(_interactive.value(value.Value, true));
         toggle.Init(value.Value, [this, index = _toggles.size()] {
             _filter.FilterValues[index].Active = _toggles[index]->IsOn();
             emit changed();
@@ -45,7 +48,6 @@ void AccordionControl::AddToggles() {
         UIObjectPool::SetToParentAndCleanup(toggle, *ElementsParent, true);
         _toggles.push_back(&toggle);
     }
-    Refresh();
 }
 
 void AccordionControl::RemoveToggles() {
@@ -57,9 +59,7 @@ void AccordionControl::RemoveToggles() {
 
 void AccordionControl::Refresh() {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
-        const FilterValue& value = _filter.FilterValues[i];
-        _toggles[i]->SetOn(value.Active);
-        _toggles[i]->SetInteractive(!_selectable || _selectable->contains(value.Value));
+        _toggles[i]->SetOn(_filter.FilterValues[i].Active);
     }
     emit changed();
 }

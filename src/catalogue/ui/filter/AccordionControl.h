@@ -1,12 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
+#include <QHash>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QSet>
 #include <QString>
 
 #include "catalogue/filter/Filter.h"
@@ -36,8 +35,8 @@ public:
     /// Takes the flags of `filter`, which has the same values. It does not run the callback; nor does `ClearSelection`.
     void UpdateFilter(kavrel::Filter filter);
     void ClearSelection();
-    /// Greys out every value but these, now and whenever the list is opened.
-    void SetSelectableValues(QSet<QString> values);
+    /// Whether `value` can be chosen or is greyed out, now and whenever the list is opened. At first all can.
+    void SetFilterInteractive(const QString& value, bool interactive);
 
     /// Shows the toggles, or gives them back to the pool.
     Q_INVOKABLE void SetOpen(bool open);
@@ -59,8 +58,7 @@ private:
     std::function<void()> _onChanged;
     /// One for each value while the list is open.
     std::vector<AccordionElement*> _toggles;
-    /// None until the first answer has come: everything can be chosen.
-    std::optional<QSet<QString>> _selectable;
+    QHash<QString, bool> _interactive;
 };
 
 }  // namespace kavrel

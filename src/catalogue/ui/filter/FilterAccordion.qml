@@ -4,35 +4,24 @@ import Kavrel.Catalogue
 import Kavrel.Shell
 
 AccordionControl {
-    id: accordion
-    elementsParent: values
-    height: header.height + (header.checked ? values.height + Theme.unit : 0)
+    id: control
+    elementsParent: list.rowsParent
+    height: list.height + 2
 
     Surface {
         anchors.fill: parent
         border.color: Theme.color("outline")
         radius: Theme.smallRadius
     }
-    AccordionHeader {
-        id: header
-        badge.text: accordion.activeCount
-        badge.visible: accordion.activeCount > 0
-        checkable: true
-        horizontalPadding: Theme.margin
-        objectName: "accordionButton"
-        text: accordion.title
-        width: parent.width
+    // Inside the card's outline. The count is the filter's own, since a closed list has no toggles to count.
+    Accordion {
+        id: list
+        anchors.centerIn: parent
+        badge.text: control.activeCount
+        badge.visible: control.activeCount > 0
+        title: control.title
+        width: parent.width - 2
 
-        onToggled: {
-            accordion.SetOpen(checked);
-            checked ? arrowTween.Restart() : arrowTween.PlayBackwards();
-        }
-    }
-    Grid {
-        id: values
-        anchors.top: header.bottom
-        columns: Math.max(1, Math.floor(width / (22 * Theme.unit)))
-        width: parent.width - 2 * x
-        x: Theme.unit
+        onAboutToToggle: open => control.SetOpen(open)
     }
 }

@@ -42,7 +42,7 @@ ItemDirectoryBrowserFilterUI {
         AccordionElement {
             id: element
             height: Theme.touchSize
-            width: parent ? parent.width / (parent.columns || 1) : 0
+            width: parent ? parent.width : 0
 
             CheckToggle {
                 anchors.fill: parent

@@ -89,9 +89,13 @@ Task<> ItemDirectoryBrowserFilterUI::Count() {
 Task<> ItemDirectoryBrowserFilterUI::UpdateSelectableValues() {
     const QPointer self(this);
     const std::uint64_t version = _selectionVersion;
-    auto selectable = co_await _engine->GetSelectableValues(Selection());
+    const auto selectable = co_await _engine->GetSelectableValues(Selection());
     if (!self || version != _selectionVersion) co_return;
-    for (std::size_t i = 0; i < _accordions.size(); ++i) _accordions[i]->SetSelectableValues(std::move(selectable[i]));
+    for (std::size_t i = 0; i < _accordions.size(); ++i) {
+        for (const FilterValue& value : _accordions[i]->Filter().FilterValues) {
+            _accordions[i]->SetFilterInteractive(value.Value, selectable[i].contains(value.Value));
+        }
+    }
 }
 
 void ItemDirectoryBrowserFilterUI::RebuildChips() {
