@@ -36,17 +36,19 @@ QByteArrayView TakeChunk(QByteArrayView& rest, QByteArrayView type) {
 }
 
 QByteArray Pack(QByteArrayView json, QByteArrayView binary) {
-    QByteArray chunks;
+    QByteArray file;
+    file.reserve(HeaderSize + 2 * (ChunkHeaderSize + 3) + json.size() + binary.size());
+    file.append("glTF");
+    AppendNumber(file, 2);
+    AppendNumber(file, 0);  // the length, known at the end
     for (const auto& [type, content] : {std::pair(JsonChunk, json), std::pair(BinaryChunk, binary)}) {
         if (content.isEmpty()) continue;
         const qsizetype padding = -content.size() & 3;
-        AppendNumber(chunks, content.size() + padding);
-        chunks.append(type).append(content).append(padding, ' ');
+        AppendNumber(file, content.size() + padding);
+        file.append(type).append(content).append(padding, ' ');
     }
-    QByteArray file = "glTF";
-    AppendNumber(file, 2);
-    AppendNumber(file, HeaderSize + chunks.size());
-    return file + chunks;
+    qToLittleEndian(static_cast<quint32>(file.size()), file.data() + 8);
+    return file;
 }
 
 std::uint64_t Count(const Json& value) {

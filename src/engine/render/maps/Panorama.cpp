@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "engine/render/ColorSpace.h"
@@ -47,9 +48,17 @@ Vec3 StudioColor(Vec3 direction) {
 class Surroundings {
 public:
     Surroundings(const Snapshot& snapshot, const Pose& eye, int size) : _snapshot(snapshot), _eye(eye) {
+        std::map<const Texture*, QImage> coarse;
         for (const Drawable& drawable : snapshot.Drawables) {
             if (!drawable.IsSeen() || !IsSolid(ShadingOf(*drawable.Look))) continue;
-            _things.push_back({&drawable.Form, Surface(*drawable.Look)});
+            Thing& thing = _things.emplace_back(&drawable.Form, Surface(*drawable.Look));
+            if (!thing.Look.ColorMap) continue;
+            // A pixel of the panorama covers many texels. Reading just one of them would break fine lines into dashes.
+            QImage& colors = coarse[&*thing.Look.ColorMap];
+            if (colors.isNull())
+                colors = thing.Look.ColorMap->Image().scaled(size / 4, size / 4, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
+            thing.Colors = colors;
         }
         for (int index = 0; index < 6; ++index) {
             const CubeFace face(index);
@@ -77,10 +86,11 @@ private:
     struct Thing {
         const Shape* Form;
         Surface Look;
+        QImage Colors;
     };
 
     Vec3 Shade(DepthBuffer::Hit hit, const Ray& ray) const {
-        const auto& [form, look] = _things[hit.ShapeIndex];
+        const auto& [form, look, colors] = _things[hit.ShapeIndex];
         const MeshData& mesh = form->Geometry->Data();
         const auto vertex = [&](std::uint32_t corner) { return mesh.Indices[hit.FirstIndex + corner]; };
         const Vec3 first = TransformPoint(form->ToWorld, mesh.Vertices[vertex(0)]);
@@ -92,11 +102,10 @@ private:
         if (!std::isfinite(meeting.x + meeting.y + meeting.z)) return StudioColor(ray.Direction);
 
         Vec3 albedo = ToLinear(look.Tint);
-        if (look.ColorMap && !mesh.Uvs.empty()) {
+        if (!colors.isNull() && !mesh.Uvs.empty()) {
             const Vec2 uv = mesh.Uvs[vertex(0)] * (1 - meeting.x - meeting.y) + mesh.Uvs[vertex(1)] * meeting.x +
                             mesh.Uvs[vertex(2)] * meeting.y;
-            albedo *= Sample(look.ColorMap->Image(),
-                             uv * Vec2(look.UvTransform) + Vec2(look.UvTransform.z, look.UvTransform.w));
+            albedo *= Sample(colors, uv * Vec2(look.UvTransform) + Vec2(look.UvTransform.z, look.UvTransform.w));
         }
         const Vec3 normal = glm::normalize(glm::cross(toSecond, toThird));
         const Vec3 light = LightAt(ray.GetPoint(meeting.z), glm::faceforward(normal, ray.Direction, normal));
