@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/settings/SettingValue.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/Errors.h"
 #include "platform/Json.h"
 
@@ -20,9 +21,7 @@ public:
     using FormatError::FormatError;
 };
 
-/// Patches settings records in place from a document of this form:
-///
-///     {"FormatVersion": 1, "Categories": [{"Type": "<record>", "Settings": [{"Name": "<field>", "Value": 12}]}]}
+/// Patches settings records in place from a `SettingsFile`.
 ///
 /// A document of another version is ignored, an unknown record is logged and skipped, an unknown field is skipped.
 class SettingsOverrides {
@@ -53,7 +52,9 @@ private:
         return {SettingValue::IsArray<T>, [&field](const Json& value) { SettingValue::Read(value, field); }};
     }
 
-    void ApplyCategory(const Json& category) const;
+    void ApplySettings(const SettingsFile::Settings& settings) const;
+    /// `subject` names the field in messages.
+    static void Assign(const Field& field, const Json& value, const QString& subject);
 
     std::map<QString, Fields> _records;
 };
