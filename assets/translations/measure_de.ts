@@ -113,15 +113,15 @@
     <name>Terms</name>
     <message>
         <source>Move the phone slowly until the floor is found.</source>
-        <translation>Bewegen Sie das Telefon langsam, bis der Boden erkannt ist.</translation>
+        <translation>Telefon langsam bewegen, bis der Boden erkannt ist.</translation>
     </message>
     <message>
         <source>Aim at a corner of the floor and tap the screen.</source>
         <translation>Zielen Sie auf eine Ecke des Bodens und tippen Sie auf den Bildschirm.</translation>
     </message>
     <message>
-        <source>Go on from corner to corner, and end at the first one.</source>
-        <translation>Gehen Sie von Ecke zu Ecke und enden Sie an der ersten.</translation>
+        <source>Tap each corner, and end at the first one.</source>
+        <translation>Tippen Sie jede Ecke an, zuletzt wieder die erste.</translation>
     </message>
     <message>
         <source>Tap a wall&apos;s line on the floor, or an opening, to select it.</source>

@@ -22,7 +22,7 @@
 <context>
     <name>Terms</name>
     <message>
-        <source>Aim at the floor and tap each corner of the area.</source>
+        <source>Aim at the floor and tap out the area to tile.</source>
         <translation>Boden anvisieren und die Ecken der Fläche antippen.</translation>
     </message>
     <message>
@@ -30,7 +30,7 @@
         <translation>Fliese im Katalog wählen oder ihren Code scannen.</translation>
     </message>
     <message>
-        <source>Aim at the floor and tap to place the room corner.</source>
+        <source>Aim at the floor and tap to place the corner.</source>
         <translation>Zielen Sie auf den Boden und tippen Sie, um die Raumecke zu platzieren.</translation>
     </message>
     <message>

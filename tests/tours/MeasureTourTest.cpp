@@ -65,8 +65,10 @@ TEST_F(MeasureTour, TheUploadHoldsTheRoomWithItsDoorAndWindow) {
     ASSERT_TRUE(tour.Clean());
     EXPECT_THAT(tour.Texts(0), ElementsAre("Aim at a corner of the floor and tap the screen."));
     EXPECT_THAT(tour.Texts(1) + tour.Texts(2), ElementsAre("300 cm", "90°"));
-    EXPECT_THAT(tour.Texts(3), ElementsAre("Aim at the window's lower edge and tap."));
-    EXPECT_THAT(tour.Texts(4), ElementsAre("482913"));
+    EXPECT_THAT(tour.Texts(3), ElementsAre("Tap each corner, and end at the first one."));
+    EXPECT_THAT(tour.Texts(4), testing::IsEmpty());
+    EXPECT_THAT(tour.Texts(5), ElementsAre("Aim at the window's lower edge and tap."));
+    EXPECT_THAT(tour.Texts(6), ElementsAre("482913"));
 
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(upload.filename, "measurementData.dat");

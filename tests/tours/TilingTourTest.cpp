@@ -101,7 +101,7 @@ TEST_F(TilingTour, TheCornersSurfacesAreTiledOneByOne) {
     const TourResult tour = Play("tiling-corner");
 
     ASSERT_TRUE(tour.Clean());
-    EXPECT_THAT(tour.Texts(0), ElementsAre("Aim at the floor and tap to place the room corner."));
+    EXPECT_THAT(tour.Texts(0), ElementsAre("Aim at the floor and tap to place the corner."));
     EXPECT_THAT(tour.Box(1).Center(), Near(Vec3(2, 0.015F, 1.6F), 0.01F));
     EXPECT_EQ(tour.Texts(2), tour.Texts(0));
 

@@ -19,7 +19,7 @@ ARMeasureDependencyInstaller::ARMeasureDependencyInstaller(Scene& scene, SharedI
       _pinCodeProvider(shared.Http, shared.Settings.GeneralSettings),
       _reticleLabel(scene, shared.Ui, "Kavrel.Measure", "ReticleLabel"),
       _outOfViewIndicator(scene, shared.Ui, "Kavrel.Measure", "OutOfViewArrow"),
-      _tooltips(scene, shared.Ui, "Kavrel.Shell", "TooltipLayer"),
+      _tooltips(scene, shared.Ui, "Kavrel.Measure", "MeasureHints"),
       _mainPanel(scene, shared.Ui, "Kavrel.Measure", "MeasureScreen"),
       _aperturePanel(scene, shared.Ui, "Kavrel.Measure", "ApertureScreen"),
       _sharePanel(scene, shared.Ui, "Kavrel.Measure", "RoomShareScreen") {

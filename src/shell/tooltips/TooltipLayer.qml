@@ -6,6 +6,7 @@ import Kavrel.Shell
 TooltipController {
     id: controller
 
+    readonly property alias stackHeight: stack.height
     property real topInset: Theme.floatingSize + 2 * Theme.margin
 
     tooltipParent: stack

@@ -98,6 +98,14 @@ TEST_F(FreeArea, TheReticleAndTapsPauseForTheDrumImmersiveModeAndScanning) {
     }
 }
 
+TEST_F(FreeArea, TheReticleLiesInThePlaneThatItIsOn) {
+    device.AddWall({0, 0, 3}, {0, 0, -1});
+    LookAt({0, 0.1F, 3});
+    EXPECT_THAT(ComponentOf<ARPointReticle>("ARPointReticle").Object().Up(), Near(Vec3(0, 0, -1)));
+    LookAt(OnFloor(0, 1));
+    EXPECT_THAT(ComponentOf<ARPointReticle>("ARPointReticle").Object().Up(), Near(Axis::Up));
+}
+
 TEST_F(FreeArea, ItFollowsTheFloor) {
     TapOutSquare();
     const WeakRef built(engine.FindObject("Plain Mesh"));

@@ -30,6 +30,8 @@ ARMeasureApertureUI {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: back.verticalCenter
         text: qsTr("Doors and windows")
+        // The hints stand there in landscape.
+        visible: !root.landscape
     }
     Surface {
         id: aim

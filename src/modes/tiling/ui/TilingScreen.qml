@@ -23,6 +23,12 @@ ARTileUI {
     TooltipLayer {
         id: hints
         anchors.fill: parent
+
+        // In landscape the reticle's badge takes the little room that there is above the middle.
+        Binding on topInset  {
+            value: root.height - hints.stackHeight - Theme.margin
+            when: frame.landscape
+        }
     }
     ModeFrame {
         id: frame
@@ -73,6 +79,6 @@ ARTileUI {
         id: indicator
         anchors.horizontalCenter: parent.horizontalCenter
         visible: false
-        y: (frame.landscape ? root.height : frame.catalogueButton.y) - height - Theme.largeMargin
+        y: frame.landscape ? views.y + views.height + Theme.unit : frame.catalogueButton.y - height - Theme.largeMargin
     }
 }

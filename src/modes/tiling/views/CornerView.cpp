@@ -119,6 +119,10 @@ void CornerView::SelectTappedSurface(RoomCornerGeometry& corner) {
 
 void CornerView::Select(TiledSurfaceBase& surface) {
     _selection = &surface;
+    OutlineSurface(surface);
+}
+
+void CornerView::OutlineSurface(const TiledSurfaceBase& surface) {
     for (const auto& [candidate, renderer] : _corner->Surfaces()) {
         if (auto* outline = renderer->Object().GetComponent<Outline>()) outline->SetEnabled(&candidate == &surface);
     }

@@ -41,6 +41,7 @@ private:
     void RefreshVisibility();
     void SelectTappedSurface(RoomCornerGeometry& corner);
     void Select(TiledSurfaceBase& surface);
+    void OutlineSurface(const TiledSurfaceBase& surface);
     void RebuildCornerSurfaces();
     void OnNewTilingDataDownloaded(const SurfaceTilingData& data);
 

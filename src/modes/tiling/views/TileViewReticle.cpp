@@ -24,7 +24,8 @@ void TileViewReticle::UpdateReticle() {
     }
 
     object.SetActive(raycast->ARRaycast.HasValue());
-    if (object.IsActiveSelf()) object.SetPosition(raycast->ARRaycast.Value.HitPose.Position);
+    // It lies in the plane that was hit: a level ring on a wall, at eye height, would be seen edge-on.
+    if (object.IsActiveSelf()) object.SetWorldPose(raycast->ARRaycast.Value.HitPose);
     _isOverEdge = HitEdge() != nullptr;
     _isOverSurface = FirstHitTagged(_surfaceTag) != nullptr;
     _reticle.SetHighlighted(_isOverEdge);
