@@ -34,7 +34,7 @@ bool Accepts(const QString& parameter, const QString& word) {
 
 std::optional<QStringList> Match(const QStringList& parameters, const QString& rest) {
     if (parameters.size() == 1 && TakesRestOfLine(parameters.first()) && !rest.isEmpty()) return QStringList{rest};
-    const QStringList words = rest.simplified().split(' ', Qt::SkipEmptyParts);
+    QStringList words = rest.simplified().split(' ', Qt::SkipEmptyParts);
     if (!std::ranges::equal(parameters, words, Accepts)) return std::nullopt;
     return words;
 }
