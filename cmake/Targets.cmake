@@ -91,13 +91,14 @@ endfunction()
 
 # kavrel_benchmarks(<name> LINKS <target>...)
 #
-# The Google Benchmark program <name>_bench.
+# The Google Benchmark program <name>_bench. The target "benchmarks" builds them all.
 function(kavrel_benchmarks name)
     cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
     _kavrel_glob(sources "" *.cpp *.h)
     add_executable(${name}_bench ${sources} "${PROJECT_SOURCE_DIR}/bench/BenchMain.cpp")
     target_link_libraries(${name}_bench PRIVATE benchmark::benchmark kavrel_assets Qt6::Quick ${arg_LINKS})
     target_precompile_headers(${name}_bench REUSE_FROM kavrel_precompiled)
+    add_dependencies(benchmarks ${name}_bench)
 endfunction()
 
 # Adds every folder under the current one that has a CMakeLists.txt.

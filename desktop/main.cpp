@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "DemoSetup.h"
+#include "Heap.h"
 #include "app/App.h"
 #include "engine/ui/Fonts.h"
 #include "platform/BuildInfo.h"
@@ -33,6 +34,7 @@ int Run(const CommandLine& options) {
     Clock clock;
     SimulatedPhone phone(options.RoomFile ? Room::Load(*options.RoomFile) : Room::Default(), options.ScreenSize,
                          options.Paths, clock);
+    phone.World.PrepareFaces();
     phone.System.Online = !options.Offline;
     phone.System.Lifecycle.LaunchLink = options.Link;
     phone.LinkOpener.LogOnly = script.has_value();
@@ -65,6 +67,7 @@ int Run(const CommandLine& options) {
 int main(int argc, char** argv) {
     using namespace kavrel;
 
+    Heap::Prepare();
     qputenv("QSG_RENDER_LOOP", "basic");
     // Without this, Qt sends the log to the system's journal when there is no terminal.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");

@@ -12,6 +12,7 @@
 
 #include "catalogue/providers/TileDirectoryBrowserProvider.h"
 #include "catalogue/ui/ItemDirectoryBrowser.h"
+#include "catalogue/ui/grid/ProgressiveScrollView.h"
 #include "core/events/EventHub.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/FrameLoop.h"
@@ -162,6 +163,26 @@ void FirstCells(benchmark::State& state) {
     state.counters["added_mb"] = addedMegabytes;
 }
 BENCHMARK(FirstCells)->Arg(100)->Arg(10'000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Through the first 1,000 tiles, a row in every frame.
+void ScrollFar(benchmark::State& state) {
+    Shop shop(10'000);
+    const auto browser = shop.MakeBrowser();
+    const double before = ResidentMegabytes();
+    browser->Enable([](const ItemPtr&) {}, [] {});
+    shop.RunUntil([] { return RunningTaskCount() == 0; });
+    const auto& grid = *browser->findChild<ProgressiveScrollView*>();
+    qreal position = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        grid.ScrollView->setProperty("contentY", position += grid.CellSize.height() + grid.Spacing);
+        shop.RunUntil([] { return true; });
+    }
+    shop.RunUntil([] { return RunningTaskCount() == 0; });
+    state.counters["previews"] = shop.PreviewRequests.load();
+    state.counters["added_mb"] = ResidentMegabytes() - before;
+    UiRoot::Detach(*browser);
+}
+BENCHMARK(ScrollFar)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// From the change to the result on the main thread, with every other value of `activeFilters` filters active.
 void Query(benchmark::State& state, int activeFilters, const QString& searchText) {

@@ -1,11 +1,14 @@
 #include "app/App.h"
 
+#include <optional>
+
 #include <QQmlEngine>
 
 #include "app/SceneList.h"
 #include "app/SharedInstaller.h"
 #include "engine/render/SceneView.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/QmlPreloader.h"
 
 namespace kavrel {
 
@@ -18,6 +21,7 @@ struct App::Members {
 
     Engine Scenes;
     QQmlEngine Qml;
+    std::optional<QmlPreloader> Preloader;
     Display Surface;
     UiRoot Ui{Qml, Surface};
     SceneView Picture{Scenes, Qml, Surface};
@@ -30,6 +34,9 @@ App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking,
     _members = std::make_unique<Members>(settings, phone, tracking, clock, screen);
     RegisterScenes(_members->Scenes, _members->Shared);
     _members->Scenes.LoadScene(0);
+    _members->Preloader.emplace(_members->Qml,
+                                QStringList{"Kavrel.Render", "Kavrel.Catalogue", "Kavrel.Tiling", "Kavrel.Placement",
+                                            "Kavrel.Plan", "Kavrel.Measure", "Kavrel.Shell"});
     _members->Shared.DeepLinks.Initialize();
 }
 

@@ -10,6 +10,8 @@ AREnvironmentProbe::AREnvironmentProbe(SceneObject& object, ARSessionOrigin& ori
 
 bool AREnvironmentProbe::Apply(const ProbeState& state) {
     Object().SetWorldPose(_origin.ToWorld(state.ProbePose));
+    _reflectionProbe.BoxProjection = state.BoxSize != Vec3(0);
+    if (_reflectionProbe.BoxProjection) _reflectionProbe.Size = state.BoxSize * _origin.Scale();
     std::shared_ptr<Texture>& texture = _reflectionProbe.CustomTexture;
     if (state.Panorama.isNull() || (texture && texture->Image().cacheKey() == state.Panorama.cacheKey())) return false;
     texture = std::make_shared<Texture>(state.Panorama);

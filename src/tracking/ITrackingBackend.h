@@ -77,6 +77,8 @@ struct ProbeState {
     Pose ProbePose;
     /// Laid out like `ReflectionProbe::CustomTexture`; null until it is ready. Its `cacheKey` changes with its content.
     QImage Panorama;
+    /// The box around the probe on whose sides the panorama lies; zero when that is not known.
+    Vec3 BoxSize{};
 };
 
 /// All that the service knows at one moment. A trackable that is no longer listed has been removed.

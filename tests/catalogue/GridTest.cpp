@@ -40,6 +40,23 @@ TEST_F(GridTest, FillsOnlyTheCellsInReachAndFollowsTheScrolling) {
     EXPECT_EQ(All("cell").front()->opacity(), 1);
 }
 
+TEST_F(GridTest, ScrollingFarReusesCellsAndFillsTheFirstRowsAgain) {
+    Stock(200);
+    Open();
+    const qreal end = Scroller().property("contentHeight").toReal() - Scroller().height();
+    ScrollTo(end);
+    for (int frame = 0; frame < 50; ++frame) Step();
+    EXPECT_EQ(Texts("cellTitle"), Names(shop).last(ProgressiveScrollView::MaxCells));
+
+    ScrollTo(0);
+    EXPECT_EQ(All("cell").size(), ProgressiveScrollView::MaxCells);
+    const qsizetype first = Texts("cellTitle").indexOf(Names(shop).front());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(Texts("cellTitle").mid(first, 4), Names(shop).first(4));
+    EXPECT_EQ(All("cell").at(first)->y(), 0);
+    EXPECT_TRUE(Preview(static_cast<int>(first)).HasTexture());
+}
+
 TEST_F(GridTest, FillsOneRowAFrame) {
     Stock(20);
     Open();

@@ -18,17 +18,11 @@ void AddDrain(Model& model, Vec3 at) {
 void AddSeat(Model& model, float y, float back, float front) {
     const float depth = front - back;
     const float z = (front + back) / 2;
-    const auto leaf = [&](float bottom, float top, float round) {
-        return Loft({{bottom, 0.33F, depth - 0.03F, z},
-                     {bottom, 0.366F, depth, z, 0.004F},
-                     {top, 0.366F, depth, z, round},
-                     {top + round / 4, 0, 0, z}},
-                    PanShape);
-    };
-    // The dark sliver stands for the shadow in the gaps, which is too fine for a renderer to find.
-    model.Add(Gap, Loft({{y, 0.352F, depth - 0.014F, z}, {y + 0.026F, 0.352F, depth - 0.014F, z}}, PanShape));
-    model.Add(Ceramic, leaf(y + 0.004F, y + 0.02F, 0.004F));
-    model.Add(Ceramic, leaf(y + 0.023F, y + 0.046F, 0.016F));
+    // A flush band stands for the shadow under the lid: a true gap is finer than a pixel and would be drawn in dashes.
+    const auto edge = [&](float height, float round = 0) { return Section{y + height, 0.366F, depth, z, round}; };
+    model.Add(Ceramic, Loft({{y, 0.33F, depth - 0.03F, z}, edge(0), edge(0.012F)}, PanShape));
+    model.Add(Gap, Loft({edge(0.012F), edge(0.021F)}, PanShape));
+    model.Add(Ceramic, Loft({edge(0.021F), edge(0.046F, 0.016F), {y + 0.05F, 0, 0, z}}, PanShape));
     model.Add(Chrome, Tube({{-0.1F, y + 0.018F, back - 0.006F}, {0.1F, y + 0.018F, back - 0.006F}}, 0.013F));
     model.Symbol.push_back(Superellipse({0, 0.366F, depth, z}, PanShape));
     model.Symbol.push_back(Superellipse({0, 0.23F, depth - 0.15F, z + 0.01F}, {2.2F, 2.6F}));
@@ -84,8 +78,7 @@ Model FloorToilet() {
         Ceramic,
         Loft({{0.39F, 0.3F, 0.15F, 0.08F}, {0.43F, 0.35F, 0.165F, 0.085F, 0.03F}, {0.77F, 0.368F, 0.172F, 0.088F}},
              Cistern));
-    model.Add(Ceramic,
-              Loft({{0.77F, 0, 0, 0.09F}, {0.77F, 0.38F, 0.18F, 0.09F, 0.004F}, lid, {0.8F, 0, 0, 0.09F}}, Cistern));
+    model.Add(Ceramic, Loft({{0.77F, 0, 0, 0.09F}, {0.77F, 0.38F, 0.18F, 0.09F}, lid, {0.8F, 0, 0, 0.09F}}, Cistern));
     model.Add(Chrome, Puck(0.028F, 0.005F).Moved({0, 0.8F, 0.09F}));
     model.Symbol.push_back(Superellipse(lid, Cistern));
     return model;

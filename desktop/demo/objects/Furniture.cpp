@@ -9,9 +9,10 @@ using namespace Finishes;
 Model Vanity() {
     Model model;
     model.Add(Oak, RoundedBox({-0.5F, 0.3F, 0}, {0.5F, 0.73F, 0.46F}, 0.003F));
-    model.Add(Graphite, RoundedBox({-0.494F, 0.306F, 0.46F}, {0.494F, 0.73F, 0.463F}));
-    for (const float y : {0.3F, 0.515F}) {
-        model.Add(Oak, RoundedBox({-0.5F, y, 0.463F}, {0.5F, y + 0.208F, 0.481F}, 0.003F));
+    // The groove is wide and shallow: a narrower strip than a pixel would be drawn in dashes.
+    model.Add(Graphite, RoundedBox({-0.4995F, 0.509F, 0.46F}, {0.4995F, 0.521F, 0.48F}));
+    for (const float y : {0.3F, 0.521F}) {
+        model.Add(Oak, RoundedBox({-0.5F, y, 0.46F}, {0.5F, y + 0.209F, 0.4805F}));
         const float grip = y + 0.16F;
         model.Add(Brass,
                   Tube({{-0.14F, grip, 0.48F}, {-0.14F, grip, 0.505F}, {0.14F, grip, 0.505F}, {0.14F, grip, 0.48F}},
@@ -75,8 +76,8 @@ Model RoundMirror() {
 Model MirrorCabinet() {
     Model model;
     model.Add(Oak, RoundedBox({-0.35F, 1.2F, 0}, {0.35F, 1.9F, 0.13F}, 0.003F));
-    model.Add(CabinetMirror, RoundedBox({-0.335F, 1.215F, 0.13F}, {-0.002F, 1.885F, 0.14F}));
-    model.Add(CabinetMirror, RoundedBox({0.002F, 1.215F, 0.13F}, {0.335F, 1.885F, 0.14F}));
+    model.Add(CabinetMirror, RoundedBox({-0.33F, 1.22F, 0.13F}, {-0.005F, 1.88F, 0.1305F}));
+    model.Add(CabinetMirror, RoundedBox({0.005F, 1.22F, 0.13F}, {0.33F, 1.88F, 0.1305F}));
     model.Add(Chrome, Tube({{0, 1.9F, 0.08F}, {0, 1.95F, 0.08F}, {0, 1.95F, 0.19F}}, 0.008F, 0.03F));
     model.Add(Light, Tube({{-0.22F, 1.95F, 0.2F}, {0.22F, 1.95F, 0.2F}}, 0.014F));
     for (const float x : {-0.24F, 0.22F}) {

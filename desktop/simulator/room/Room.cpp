@@ -58,9 +58,16 @@ void Room::Lay(const QImage& picture, float width, Vec3 center) {
     Add(picture, place);
 }
 
+void Room::PrepareFaces() const {
+    if (_faces.valid()) return;
+    _faces = std::async(std::launch::async, [layout = _layout] {
+        return std::make_shared<const std::vector<Face>>(BuildInterior(layout));
+    });
+}
+
 const std::vector<Face>& Room::Faces() const {
-    if (!_faces) _faces = std::make_shared<const std::vector<Face>>(BuildInterior(_layout));
-    return *_faces;
+    PrepareFaces();
+    return *_faces.get();
 }
 
 void Room::Add(const QImage& picture, const Rectangle& place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,9 @@ public:
     /// Changes whenever the room looks different.
     std::uint64_t Revision() const { return _revision; }
 
-    /// All that is built in, painted and lit. That is done on the first call.
+    /// Starts painting and lighting what is built in, on another thread.
+    void PrepareFaces() const;
+    /// All that is built in. The first call prepares it if need be, and waits.
     const std::vector<Face>& Faces() const;
 
 private:
@@ -60,7 +63,7 @@ private:
     std::vector<Print> _prints;
     std::size_t _usedSpots = 0;
     std::uint64_t _revision = 0;
-    mutable std::shared_ptr<const std::vector<Face>> _faces;
+    mutable std::shared_future<std::shared_ptr<const std::vector<Face>>> _faces;
 };
 
 }  // namespace kavrel::simulator

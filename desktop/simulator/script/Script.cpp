@@ -11,10 +11,10 @@ namespace kavrel::simulator {
 namespace {
 
 const QStringList Forms{
-    "stand X Y Z",           "look X Y Z",      "scan",       "tap",        "tap X Y",       "click NAME",
-    "click NAME N",          "drag NAME DX DY", "type TEXT",  "key KEY",    "hold",          "hold FILE",
-    "lay IMAGE WIDTH X Y Z", "wait SECONDS",    "await NAME", "print NAME", "bounds OBJECT", "stats",
-    "screenshot FILE",
+    "stand X Y Z",           "look X Y Z",        "scan",       "tap",        "tap X Y",       "click NAME",
+    "click NAME N",          "drag NAME DX DY",   "type TEXT",  "key KEY",    "hold",          "hold FILE",
+    "lay IMAGE WIDTH X Y Z", "wait SECONDS",      "await NAME", "print NAME", "bounds OBJECT", "stats",
+    "screenshot FILE",       "pan X Y Z SECONDS",
 };
 
 bool TakesRestOfLine(const QString& parameter) {

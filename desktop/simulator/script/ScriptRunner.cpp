@@ -61,6 +61,8 @@ Task<> ScriptRunner::Execute(ScriptLine line) {
         _phone.Body.Position = line.PointAt(0);
     } else if (command == "look") {
         _phone.Body.LookAt(line.PointAt(0));
+    } else if (command == "pan") {
+        co_await Pan(line.PointAt(0), Seconds(line.NumberAt(3)));
     } else if (command == "scan") {
         co_await Scan();
     } else if (command == "tap") {
@@ -99,6 +101,16 @@ Task<> ScriptRunner::Execute(ScriptLine line) {
 
 Task<> ScriptRunner::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) co_await _clock.NextFrame();
+}
+
+Task<> ScriptRunner::Pan(Vec3 target, Seconds duration) {
+    Phone& body = _phone.Body;
+    const Vec3 from = body.Position + body.CameraPose().Forward() * glm::distance(body.Position, target);
+    for (const Seconds start = _clock.Now(); _clock.Now() - start < duration;) {
+        body.LookAt(glm::mix(from, target, static_cast<float>((_clock.Now() - start) / duration)));
+        co_await _clock.NextFrame();
+    }
+    body.LookAt(target);
 }
 
 Task<> ScriptRunner::Scan() {

@@ -20,6 +20,7 @@ public:
 private:
     Task<> Execute(ScriptLine line);
     Task<> Frames(int count);
+    Task<> Pan(Vec3 target, Seconds duration);
     Task<> Scan();
     Task<> AwaitItem(QString name);
     /// The middle of an item, once it has stopped moving.

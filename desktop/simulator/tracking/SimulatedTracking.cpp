@@ -104,7 +104,8 @@ void SimulatedTracking::UpdateProbes() {
     } else if (own == session.Probes.end()) {
         session.OwnProbe = _ids.Next();
         // From anywhere else, the nearest wall would fill every mirror.
-        session.Probes.push_back({session.OwnProbe, {_origin.Inverse() * (_room.Size() / 2.0F)}});
+        const Bounds room = Bounds{Vec3(0), _room.Size()}.Transformed(glm::mat4_cast(glm::inverse(_origin.Rotation)));
+        session.Probes.push_back({session.OwnProbe, {_origin.Inverse() * (_room.Size() / 2.0F)}, {}, room.Size()});
     }
 
     for (ProbeState& probe : session.Probes) {

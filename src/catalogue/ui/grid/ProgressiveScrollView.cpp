@@ -1,6 +1,7 @@
 #include "catalogue/ui/grid/ProgressiveScrollView.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -39,11 +40,8 @@ void ProgressiveScrollView::SetActiveItems(ItemList items) {
 }
 
 void ProgressiveScrollView::Clear() {
-    _active.clear();
-    for (const auto& [item, cell] : std::exchange(_cells, {})) {
-        cell->Deinit();
-        _pool->Return(*_cellTemplate, *cell);
-    }
+    _activated = 0;
+    for (const auto& [item, cell] : std::exchange(_cells, {})) Release(*cell);
     SetActiveItems({});
     ShowSkeleton(true);
 }
@@ -58,6 +56,7 @@ void ProgressiveScrollView::ScrollToTop() {
 
 void ProgressiveScrollView::OnScroll() {
     if (!_activating && IsLastCellInView()) Spawn(FollowScrolling());
+    RefillRowsInView();
     DrawOnlyRowsInView();
 }
 
@@ -84,8 +83,19 @@ bool ProgressiveScrollView::IsLandscape() const {
 }
 
 bool ProgressiveScrollView::IsLastCellInView() const {
-    if (_active.empty() || std::ssize(_active) >= ItemCount() || CellsPerRow() == 0) return false;
-    return _active.back()->y() <= ScrollPosition() + height();
+    if (_activated == 0 || _activated >= ItemCount() || CellsPerRow() == 0) return false;
+    const int lastRow = (_activated - 1) / CellsPerRow();
+    return lastRow * RowHeight() <= ScrollPosition() + height();
+}
+
+BrowserElement* ProgressiveScrollView::CellAt(int index) const {
+    const auto found = _cells.find(_items[index].get());
+    return found == _cells.end() ? nullptr : found->second;
+}
+
+qreal ProgressiveScrollView::DistanceFromView(const QQuickItem& cell) const {
+    const qreal belowTop = cell.y() - ScrollPosition();
+    return std::max({0.0, -RowHeight() - belowTop, belowTop - height()});
 }
 
 void ProgressiveScrollView::MoveToTop(float duration) {
@@ -98,7 +108,7 @@ Task<> ProgressiveScrollView::Layout() {
     const std::uint64_t layout = ++_layout;
     _activating = true;
     _wasLandscape = IsLandscape();
-    _active.clear();
+    _activated = 0;
     MoveToTop(0);
     Arrange();
 
@@ -112,8 +122,8 @@ Task<> ProgressiveScrollView::Layout() {
         place == first.end() ? cell->Hide() : Place(*cell, static_cast<int>(place - first.begin()));
     }
 
-    while (std::ssize(_active) < batch) {
-        Activate(std::min(perRow, batch - static_cast<int>(_active.size())));
+    while (_activated < batch) {
+        Activate(std::min(perRow, batch - _activated));
         co_await _context->Engine.GetClock().EndOfFrame();
         if (!self || layout != _layout) co_return;
     }
@@ -126,7 +136,7 @@ Task<> ProgressiveScrollView::FollowScrolling() {
     const std::uint64_t layout = _layout;
     _activating = true;
     while (IsLastCellInView()) {
-        Activate(std::min(RowsAhead * CellsPerRow(), ItemCount() - static_cast<int>(_active.size())));
+        Activate(std::min(RowsAhead * CellsPerRow(), ItemCount() - _activated));
         co_await _context->Engine.GetClock().EndOfFrame();
         if (!self || layout != _layout) co_return;
     }
@@ -134,28 +144,51 @@ Task<> ProgressiveScrollView::FollowScrolling() {
 }
 
 void ProgressiveScrollView::Activate(int count) {
-    for (int i = 0; i < count; ++i) {
-        const ItemPtr& item = _items[_active.size()];
-        if (!_cells.contains(item.get())) {
-            auto& rented = _pool->Rent<BrowserElement>(*_cellTemplate);
-            _cells.emplace(item.get(), &rented);
-            UIObjectPool::SetToParentAndCleanup(rented, *ContentParent, false);
-            rented.Init(item, _hooks, _context->Http);
-        }
-        BrowserElement& cell = *_cells.at(item.get());
-        // Screen readers and the Tab key go by the order of the children.
-        if (!_active.empty()) cell.stackAfter(_active.back());
-        Place(cell, static_cast<int>(_active.size()));
-        cell.Show();
-        _active.push_back(&cell);
+    for (int i = 0; i < count; ++i) ShowCell(_activated++);
+}
+
+void ProgressiveScrollView::ShowCell(int index) {
+    BrowserElement* cell = CellAt(index);
+    if (!cell) {
+        if (_cells.size() >= MaxCells) ReleaseFarthestCell();
+        cell = &_pool->Rent<BrowserElement>(*_cellTemplate);
+        _cells.emplace(_items[index].get(), cell);
+        UIObjectPool::SetToParentAndCleanup(*cell, *ContentParent, false);
+        cell->Init(_items[index], _hooks, _context->Http);
     }
+    // Screen readers and the Tab key go by the order of the children.
+    if (const BrowserElement* previous = index > 0 ? CellAt(index - 1) : nullptr) cell->stackAfter(previous);
+    Place(*cell, index);
+    cell->Show();
+}
+
+void ProgressiveScrollView::ReleaseFarthestCell() {
+    const auto distance = [this](const auto& entry) {
+        return entry.second->IsShown() ? DistanceFromView(*entry.second) : std::numeric_limits<qreal>::infinity();
+    };
+    const auto farthest = std::ranges::max_element(_cells, {}, distance);
+    if (distance(*farthest) > 0) Release(*_cells.extract(farthest).mapped());
+}
+
+void ProgressiveScrollView::Release(BrowserElement& cell) const {
+    cell.Deinit();
+    _pool->Return(*_cellTemplate, cell);
+}
+
+void ProgressiveScrollView::RefillRowsInView() {
+    if (_activated == 0) return;
+    const auto rowAt = [this](qreal y) { return static_cast<int>(std::max(y, 0.0) / RowHeight()); };
+    const int end = std::min((rowAt(ScrollPosition() + height()) + 1) * CellsPerRow(), _activated);
+    for (int index = rowAt(ScrollPosition()) * CellsPerRow(); index < end; ++index) ShowCell(index);
 }
 
 void ProgressiveScrollView::Arrange() {
     const int perRow = CellsPerRow();
     if (perRow == 0) return;
     for (int i = 0; i < std::ssize(_skeleton); ++i) Place(*_skeleton[i], i);
-    for (int i = 0; i < std::ssize(_active); ++i) Place(*_active[i], i);
+    for (int i = 0; i < _activated; ++i) {
+        if (BrowserElement* cell = CellAt(i)) Place(*cell, i);
+    }
     const int rows = (ItemCount() + perRow - 1) / perRow;
     ContentParent->setHeight(rows * RowHeight());
     DrawOnlyRowsInView();
@@ -173,9 +206,7 @@ void ProgressiveScrollView::Place(QQuickItem& cell, int index) const {
 
 void ProgressiveScrollView::DrawOnlyRowsInView() {
     // Transparent, not hidden: the renderer skips such a cell, yet it keeps its running download.
-    const qreal top = ScrollPosition() - RowHeight();
-    const qreal bottom = ScrollPosition() + height();
-    for (BrowserElement* cell : _active) cell->setOpacity(cell->y() >= top && cell->y() <= bottom ? 1 : 0);
+    for (const auto& [item, cell] : _cells) cell->setOpacity(DistanceFromView(*cell) > 0 ? 0 : 1);
 }
 
 void ProgressiveScrollView::ShowSkeleton(bool shown) {

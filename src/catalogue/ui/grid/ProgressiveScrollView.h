@@ -18,6 +18,7 @@ namespace kavrel {
 /// one row a frame, and then two rows whenever the last of them scrolls into view.
 ///
 /// An item gets its cell from the pool when it first comes into reach, and keeps it, preview and all, until `Clear`.
+/// Only beyond `MaxCells` does the one farthest from view give its cell up, to get another when it is seen again.
 class ProgressiveScrollView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +30,7 @@ class ProgressiveScrollView : public QQuickItem {
 
 public:
     static constexpr int SkeletonItemsCount = 6;
+    static constexpr std::size_t MaxCells = 120;
 
     using QQuickItem::QQuickItem;
 
@@ -69,11 +71,19 @@ private:
     qreal ScrollPosition() const { return ScrollView->property("contentY").toReal(); }
     bool IsLandscape() const;
     bool IsLastCellInView() const;
+    /// Null for an item without a cell.
+    BrowserElement* CellAt(int index) const;
+    /// 0 in view.
+    qreal DistanceFromView(const QQuickItem& cell) const;
 
     void MoveToTop(float duration);
     Task<> Layout();
     Task<> FollowScrolling();
     void Activate(int count);
+    void ShowCell(int index);
+    void ReleaseFarthestCell();
+    void Release(BrowserElement& cell) const;
+    void RefillRowsInView();
     void Arrange();
     void Place(QQuickItem& cell, int index) const;
     void DrawOnlyRowsInView();
@@ -88,8 +98,8 @@ private:
     ItemList _items;
     /// The cells hold their items, so the keys stay valid.
     std::unordered_map<const ItemInfoBase*, BrowserElement*> _cells;
-    /// The cells of the first of `_items`.
-    std::vector<BrowserElement*> _active;
+    /// How many of `_items`, from the first, have come into reach.
+    int _activated = 0;
 
     /// Tells the running layout that a newer one has taken over.
     std::uint64_t _layout = 0;

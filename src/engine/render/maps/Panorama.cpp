@@ -3,29 +3,43 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include <QtConcurrentMap>
 
 #include "engine/render/ColorSpace.h"
 #include "engine/render/Surface.h"
 #include "engine/render/maps/DepthBuffer.h"
+#include "engine/render/maps/MipChain.h"
 
 namespace kavrel::render {
 namespace {
 
-/// `colorOf` gives the linear colour for a direction.
+/// `colorOf` gives the linear colour for a direction, on many threads at once.
 template <class ColorOf>
 QImage Paint(int height, const ColorOf& colorOf) {
     QImage image(2 * height, height, QImage::Format_RGB32);
     const float step = glm::radians(180.0F) / static_cast<float>(height);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const float fromTop = (static_cast<float>(y) + 0.5F) * step;
-        for (int x = 0; x < image.width(); ++x) {
-            const float heading = (static_cast<float>(x - height) + 0.5F) * step;
-            const Vec2 level = Vec2(std::sin(heading), std::cos(heading)) * std::sin(fromTop);
-            row[x] = ToPixel(colorOf(Vec3(level.x, std::cos(fromTop), level.y)));
-        }
+    std::vector<Vec2> headings;
+    for (int x = -height; x < height; ++x) {
+        const float heading = (static_cast<float>(x) + 0.5F) * step;
+        headings.emplace_back(std::sin(heading), std::cos(heading));
     }
+    std::vector<int> rows(static_cast<std::size_t>(height));
+    std::iota(rows.begin(), rows.end(), 0);
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    QtConcurrent::blockingMap(rows, [&](int y) {
+        const float fromTop = (static_cast<float>(y) + 0.5F) * step;
+        const float radius = std::sin(fromTop);
+        const float up = std::cos(fromTop);
+        std::ranges::transform(headings, pixels + y * std::ssize(headings), [&](Vec2 heading) {
+            return ToPixel(colorOf(Vec3(heading.x * radius, up, heading.y * radius)));
+        });
+    });
     return image;
 }
 
@@ -47,50 +61,63 @@ Vec3 StudioColor(Vec3 direction) {
 /// The scene as drawn into the six faces around a probe.
 class Surroundings {
 public:
-    Surroundings(const Snapshot& snapshot, const Pose& eye, int size) : _snapshot(snapshot), _eye(eye) {
-        std::map<const Texture*, QImage> coarse;
+    Surroundings(const Snapshot& snapshot, const Pose& eye, int size) : _snapshot(snapshot), _eye(eye), _size(size) {
         for (const Drawable& drawable : snapshot.Drawables) {
             if (!drawable.IsSeen() || !IsSolid(ShadingOf(*drawable.Look))) continue;
-            Thing& thing = _things.emplace_back(&drawable.Form, Surface(*drawable.Look));
-            if (!thing.Look.ColorMap) continue;
-            // A pixel of the panorama covers many texels. Reading just one of them would break fine lines into dashes.
-            QImage& colors = coarse[&*thing.Look.ColorMap];
-            if (colors.isNull())
-                colors = thing.Look.ColorMap->Image().scaled(size / 4, size / 4, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation);
-            thing.Colors = colors;
+            const Surface look(*drawable.Look);
+            _things.push_back(
+                {&drawable.Form, look, ToLinear(look.Tint), look.ColorMap ? &_pictures[look.ColorMap.get()] : nullptr});
         }
-        for (int index = 0; index < 6; ++index) {
-            const CubeFace face(index);
-            const Mat4 projection =
-                DepthBuffer::Perspective(eye.Position, eye.Rotation * face.Right, eye.Rotation * face.Up,
-                                         eye.Rotation * face.Forward, snapshot.View.NearClip);
-            DepthBuffer& buffer = _faces.emplace_back(QSize(size, size), projection, DepthBuffer::Hits::Remember);
-            for (const Thing& thing : _things) buffer.Draw(*thing.Form);
-        }
+        QtConcurrent::blockingMap(_pictures, [](auto& entry) { entry.second = MipChain(entry.first->Image()); });
+        const std::vector<CubeFace> faces{CubeFace(0), CubeFace(1), CubeFace(2), CubeFace(3), CubeFace(4), CubeFace(5)};
+        _faces = QtConcurrent::blockingMapped<std::vector<std::shared_ptr<DepthBuffer>>>(
+            faces, [this](const CubeFace& face) { return Draw(face); });
     }
 
+    /// The mean of the four nearest pixels of a face, which takes the stairs out of what a mirror enlarges.
     Vec3 ColorOf(Vec3 direction) const {
         const int index = CubeFace::Facing(direction);
         const CubeFace face(index);
-        const DepthBuffer& buffer = _faces[static_cast<std::size_t>(index)];
-        const int size = buffer.Nearness().Width;
+        const DepthBuffer& buffer = *_faces[static_cast<std::size_t>(index)];
         const Vec3 onFace = direction / glm::dot(direction, face.Forward);
         const Vec2 place = (Vec2(glm::dot(onFace, face.Right), glm::dot(onFace, face.Up)) + 1.0F) / 2.0F;
-        const glm::ivec2 pixel = glm::clamp(glm::ivec2(place * static_cast<float>(size)), 0, size - 1);
-        if (buffer.Nearness().At(pixel.x, pixel.y) == 0) return StudioColor(direction);
-        return Shade(buffer.HitAt(pixel.x, pixel.y), {_eye.Position, _eye.Rotation * direction});
+        const Ray ray{_eye.Position, _eye.Rotation * direction};
+
+        Vec3 sum(0);
+        Vec3 color(0);
+        std::optional<std::uint32_t> shaded;
+        for (const Vec2 corner : {Vec2(-0.5F), Vec2(0.5F, -0.5F), Vec2(0.5F), Vec2(-0.5F, 0.5F)}) {
+            const glm::ivec2 pixel = glm::clamp(glm::ivec2(place * static_cast<float>(_size) + corner), 0, _size - 1);
+            if (buffer.Nearness().At(pixel.x, pixel.y) == 0) {
+                sum += StudioColor(direction);
+                continue;
+            }
+            const DepthBuffer::Hit hit = buffer.HitAt(pixel.x, pixel.y);
+            if (std::exchange(shaded, hit.ShapeIndex) != hit.ShapeIndex) color = Shade(hit, ray);
+            sum += color;
+        }
+        return sum / 4.0F;
     }
 
 private:
     struct Thing {
         const Shape* Form;
         Surface Look;
-        QImage Colors;
+        Vec3 Tint;
+        const MipChain* Picture;
     };
 
+    std::shared_ptr<DepthBuffer> Draw(const CubeFace& face) const {
+        const Mat4 projection =
+            DepthBuffer::Perspective(_eye.Position, _eye.Rotation * face.Right, _eye.Rotation * face.Up,
+                                     _eye.Rotation * face.Forward, _snapshot.View.NearClip);
+        auto buffer = std::make_shared<DepthBuffer>(QSize(_size, _size), projection, DepthBuffer::Hits::Remember);
+        for (const Thing& thing : _things) buffer->Draw(*thing.Form);
+        return buffer;
+    }
+
     Vec3 Shade(DepthBuffer::Hit hit, const Ray& ray) const {
-        const auto& [form, look, colors] = _things[hit.ShapeIndex];
+        const auto& [form, look, tint, picture] = _things[hit.ShapeIndex];
         const MeshData& mesh = form->Geometry->Data();
         const auto vertex = [&](std::uint32_t corner) { return mesh.Indices[hit.FirstIndex + corner]; };
         const Vec3 first = TransformPoint(form->ToWorld, mesh.Vertices[vertex(0)]);
@@ -101,23 +128,21 @@ private:
         const Vec3 meeting = glm::inverse(glm::mat3(toSecond, toThird, -ray.Direction)) * (ray.Origin - first);
         if (!std::isfinite(meeting.x + meeting.y + meeting.z)) return StudioColor(ray.Direction);
 
-        Vec3 albedo = ToLinear(look.Tint);
-        if (!colors.isNull() && !mesh.Uvs.empty()) {
-            const Vec2 uv = mesh.Uvs[vertex(0)] * (1 - meeting.x - meeting.y) + mesh.Uvs[vertex(1)] * meeting.x +
-                            mesh.Uvs[vertex(2)] * meeting.y;
-            albedo *= Sample(colors, uv * Vec2(look.UvTransform) + Vec2(look.UvTransform.z, look.UvTransform.w));
+        const Vec3 span = glm::cross(toSecond, toThird);
+        const Vec3 normal = glm::normalize(span);
+        Vec3 albedo = tint;
+        if (picture && !mesh.Uvs.empty()) {
+            const Vec2 scale(look.UvTransform);
+            const Vec2 origin = mesh.Uvs[vertex(0)] * scale;
+            const glm::mat2 sides(mesh.Uvs[vertex(1)] * scale - origin, mesh.Uvs[vertex(2)] * scale - origin);
+            // How much of the picture lies under one pixel of the panorama.
+            const float width = meeting.z * glm::radians(180.0F) / static_cast<float>(_size);
+            const float area = width * width * std::abs(glm::determinant(sides) / glm::dot(span, ray.Direction));
+            albedo *= picture->At(origin + sides * Vec2(meeting) + Vec2(look.UvTransform.z, look.UvTransform.w), area);
         }
-        const Vec3 normal = glm::normalize(glm::cross(toSecond, toThird));
         const Vec3 light = LightAt(ray.GetPoint(meeting.z), glm::faceforward(normal, ray.Direction, normal));
         // Only lamps reach white, which the shader takes for brighter than white.
         return glm::min(albedo * light, 0.8F) + look.Emission;
-    }
-
-    static Vec3 Sample(const QImage& image, Vec2 uv) {
-        const Vec2 place = glm::fract(Vec2(uv.x, -uv.y)) * Vec2(image.width(), image.height());
-        if (!std::isfinite(place.x + place.y)) return Vec3(1);
-        const glm::ivec2 texel = glm::min(glm::ivec2(place), glm::ivec2(image.width(), image.height()) - 1);
-        return ToLinear(Color::From(image.pixelColor(texel.x, texel.y)));
     }
 
     Vec3 LightAt(Vec3 position, Vec3 normal) const {
@@ -133,8 +158,10 @@ private:
 
     const Snapshot& _snapshot;
     Pose _eye;
+    int _size;
+    std::map<const Texture*, MipChain> _pictures;
     std::vector<Thing> _things;
-    std::vector<DepthBuffer> _faces;
+    std::vector<std::shared_ptr<DepthBuffer>> _faces;
 };
 
 }  // namespace

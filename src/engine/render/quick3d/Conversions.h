@@ -1,5 +1,9 @@
 #pragma once
 
+#include <ranges>
+#include <span>
+
+#include <QByteArray>
 #include <QMatrix4x4>
 #include <QQuaternion>
 #include <QVector3D>
@@ -29,6 +33,11 @@ inline QVector3D ToRightHanded(Vec3 vector) {
 
 inline QQuaternion ToRightHanded(Quat rotation) {
     return {rotation.w, -rotation.x, -rotation.y, rotation.z};
+}
+
+QByteArray BytesOf(const std::ranges::contiguous_range auto& values) {
+    const auto bytes = std::as_bytes(std::span(values));
+    return {reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)};
 }
 
 }  // namespace kavrel::render

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/quick3d/Conversions.h"
+
 namespace kavrel::render {
 namespace {
 
@@ -14,13 +16,27 @@ int SideFor(int pixels) {
 }
 
 /// Resizes each channel by itself: the alpha of a map is data, which must not bleed into the colours.
-QImage Resized(const QImage& image, QSize size, GpuImage::Alpha alpha) {
-    QImage pixels = image.convertToFormat(alpha == GpuImage::Alpha::Straight ? QImage::Format_RGBA8888
-                                                                             : QImage::Format_RGBA8888_Premultiplied);
-    if (pixels.size() == size) return pixels;
+QImage Resized(const QImage& image, QSize size, QImage::Format format) {
+    QImage pixels = image.convertToFormat(format);
     pixels.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
-    return pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    pixels = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    pixels.reinterpretAsFormat(format);
+    return pixels;
+}
+
+/// Converts a band at a time, so that a large picture is not copied twice.
+QByteArray BottomRowFirst(const QImage& image, QImage::Format format) {
+    constexpr int BandHeight = 32;
+    const qsizetype rowSize = qsizetype{image.width()} * 4;
+    QByteArray bytes(rowSize * image.height(), Qt::Uninitialized);
+    char* row = bytes.data() + bytes.size();
+    for (int top = 0; top < image.height(); top += BandHeight) {
+        const QImage band =
+            image.copy(0, top, image.width(), std::min(BandHeight, image.height() - top)).convertToFormat(format);
+        for (int y = 0; y < band.height(); ++y) std::copy_n(band.constScanLine(y), rowSize, row -= rowSize);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -38,10 +54,11 @@ GpuImage::GpuImage(Viewport& viewport, const Texture& texture, Alpha alpha) : Gp
     SetTiling(tiling, tiling);
     _texture->setProperty("generateMipmaps", texture.HasMipMaps);
     _texture->setProperty("mipFilter", texture.HasMipMaps ? "Linear" : "None");
-    const QImage pixels =
-        Resized(texture.Image(), {SideFor(texture.Width()), SideFor(texture.Height())}, alpha).mirrored();
-    Upload(pixels.size(), QQuick3DTextureData::RGBA8,
-           std::as_bytes(std::span(pixels.constBits(), static_cast<std::size_t>(pixels.sizeInBytes()))));
+    const QImage& image = texture.Image();
+    const QSize size(SideFor(image.width()), SideFor(image.height()));
+    const auto format = alpha == Alpha::Straight ? QImage::Format_RGBA8888 : QImage::Format_RGBA8888_Premultiplied;
+    const QImage pixels = image.size() == size ? image : Resized(image, size, format);
+    Upload(pixels.size(), QQuick3DTextureData::RGBA8, BottomRowFirst(pixels, format));
 }
 
 GpuImage::~GpuImage() {
@@ -50,17 +67,17 @@ GpuImage::~GpuImage() {
 }
 
 void GpuImage::Upload(const Grid& grid) {
-    Upload({grid.Width, grid.Height}, QQuick3DTextureData::R32F, std::as_bytes(std::span(grid.Values)));
+    Upload({grid.Width, grid.Height}, QQuick3DTextureData::R32F, BytesOf(grid.Values));
 }
 
 void GpuImage::Upload(QSize size, std::span<const Vec4> texels) {
-    Upload(size, QQuick3DTextureData::RGBA32F, std::as_bytes(texels));
+    Upload(size, QQuick3DTextureData::RGBA32F, BytesOf(texels));
 }
 
-void GpuImage::Upload(QSize size, QQuick3DTextureData::Format format, std::span<const std::byte> bytes) {
+void GpuImage::Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes) {
     _data->setSize(size);
     _data->setFormat(format);
-    _data->setTextureData({reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)});
+    _data->setTextureData(bytes);
     ++_viewport.Uploads;
 }
 

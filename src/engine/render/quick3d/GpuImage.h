@@ -35,7 +35,7 @@ public:
     QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
 
 private:
-    void Upload(QSize size, QQuick3DTextureData::Format format, std::span<const std::byte> bytes);
+    void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);
 
     Viewport& _viewport;
     std::unique_ptr<QQuick3DTextureData> _data = std::make_unique<QQuick3DTextureData>();

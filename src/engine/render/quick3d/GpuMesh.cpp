@@ -17,11 +17,6 @@ struct Vertex {
     Vec2 Uv1;
 };
 
-template <class T>
-QByteArray BytesOf(const std::vector<T>& values) {
-    return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
-}
-
 std::vector<Vec3> NormalsOf(const MeshData& mesh) {
     if (!mesh.Normals.empty()) return mesh.Normals;
     MeshData faces{mesh.Vertices, mesh.Indices};
