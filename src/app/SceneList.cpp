@@ -14,7 +14,7 @@ namespace kavrel {
 void RegisterScenes(Engine& engine, SharedInstaller& shared) {
     engine.RegisterScene(SceneNames::MainMenu, InstallerOf<MainMenuInstaller>(shared));
     engine.RegisterScene(SceneNames::Tiling, InstallerOf<ARTileDependencyInstaller>(shared));
-    engine.RegisterScene("AR Placement", InstallerOf<ARPlace::ARPlaceDependencyInstaller>(shared));
+    engine.RegisterScene("AR Placement", InstallerOf<ARPlaceDependencyInstaller>(shared));
     engine.RegisterScene(SceneNames::Plan, InstallerOf<ARPlanDependencyInstaller>(shared));
     engine.RegisterScene("AR Measure", InstallerOf<ARMeasureDependencyInstaller>(shared));
     engine.RegisterScene("Help", InstallerOf<HelpInstaller>(shared));

@@ -135,8 +135,7 @@ TEST(GltfModel, ReadsMaterialsWithTheirEmbeddedImagesOnly) {
         "materials": [
             {"alphaMode": "MASK", "alphaCutoff": 0.25, "doubleSided": true, "normalTexture": {"index": 1},
              "pbrMetallicRoughness": {"baseColorFactor": [0.214, 1, 0, 0.5], "roughnessFactor": 0.25,
-                "baseColorTexture": {"index": 0,
-                    "extensions": {"KHR_texture_transform": {"scale": [2, 3], "offset": [0.5, 0.25]}}}}},
+                "baseColorTexture": {"index": 0}}},
             {"alphaMode": "BLEND", "emissiveFactor": [1, 0, 0], "pbrMetallicRoughness": {"baseColorTexture": {"index": 2}}}
         ]})"));
     glb.Root["meshes"][0]["primitives"].push_back(Json(FirstPrimitive(glb)));
@@ -153,7 +152,6 @@ TEST(GltfModel, ReadsMaterialsWithTheirEmbeddedImagesOnly) {
     EXPECT_EQ(cut.GetFloat(Property::DoubleSided), 1);
     EXPECT_GT(cut.MainTexture()->Image().pixelColor(0, 0).red(), 240);
     EXPECT_EQ(cut.MainTexture()->Wrap, Texture::WrapMode::Clamp);
-    EXPECT_EQ(Vec2(0, 1) * cut.MainTextureScale() + cut.MainTextureOffset(), Vec2(0.5, 0.75)) << "the top left corner";
     EXPECT_EQ(cut.GetTexture(Property::BumpMap)->Image().pixelColor(0, 0), Qt::blue);
     EXPECT_EQ(cut.GetTexture(Property::BumpMap)->Space(), Texture::ColorSpace::Linear);
 
@@ -161,6 +159,51 @@ TEST(GltfModel, ReadsMaterialsWithTheirEmbeddedImagesOnly) {
     EXPECT_TRUE(glass.IsKeywordEnabled(Keyword::AlphaBlend));
     EXPECT_TRUE(glass.IsKeywordEnabled(Keyword::Emission));
     EXPECT_FALSE(glass.MainTexture());
+}
+
+TEST(GltfModel, ReadsTheMaterialExtensionsThatExportersWrite) {
+    using namespace Shaders;
+    const auto read = [](const char* material) {
+        GlbBuilder glb = Triangle();
+        glb.Add("images", {{"mimeType", "image/png"}, {"bufferView", glb.AddView(demo::PngBytes(Picture(Qt::red)))}});
+        glb.Add("textures", {{"source", 0}});
+        const auto uvs = glb.AddValues<Vec2>({{0, 0}, {1, 0}, {0, 1}});
+        const auto accessor =
+            glb.Add("accessors", {{"bufferView", uvs}, {"type", "VEC2"}, {"componentType", 5126}, {"count", 3}});
+        FirstPrimitive(glb)["attributes"]["TEXCOORD_1"] = accessor;
+        const auto look = glb.Add("materials", Json::parse(material));
+        FirstPrimitive(glb)["material"] = look;
+        glb.Add("cameras", {{"type", "fisheye"}});
+        return GltfModel::Import(glb.Pack()).Nodes.at(0).Primitives.at(0);
+    };
+
+    const auto old = read(R"({"extensions": {"KHR_materials_pbrSpecularGlossiness": {"glossinessFactor": 0.25,
+        "diffuseFactor": [0, 1, 0, 1], "specularFactor": [0, 0, 1], "diffuseTexture": {"index": 0, "texCoord": 1}}}})");
+    EXPECT_EQ(old.Look->Shader(), StandardSpecular);
+    EXPECT_EQ(old.Look->MainColor().r, 0);
+    EXPECT_EQ(old.Look->GetColor(Property::SpecColor, Color::White()).r, 0);
+    EXPECT_EQ(old.Look->GetFloat(Property::Glossiness), 0.25);
+    EXPECT_TRUE(old.Look->MainTexture());
+    EXPECT_EQ(old.Shape->Data().Uvs.size(), 3);
+
+    const auto glass = read(R"({"extensions": {"KHR_materials_transmission": {"transmissionFactor": 1}}})");
+    EXPECT_TRUE(glass.Look->IsKeywordEnabled(Keyword::AlphaBlend));
+    EXPECT_LT(glass.Look->MainColor().a, 0.25);
+
+    const auto baked = read(
+        R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}})");
+    EXPECT_EQ(baked.Look->MainColor().r, 0);
+    EXPECT_TRUE(baked.Look->IsKeywordEnabled(Keyword::Emission) && baked.Look->GetTexture(Property::EmissionMap));
+
+    // In the file's terms the corners land at (0.5, 0.25), (0.5, -1.75) and (3.5, 0.25).
+    const auto turned = read(R"({"normalTexture": {"index": 0, "extensions": {"KHR_texture_transform":
+        {"texCoord": 1, "scale": [2, 3], "rotation": 1.5707963, "offset": [0.5, 0.25]}}}})");
+    std::vector<Vec3> corners;
+    for (const Vec2 uv : turned.Shape->Data().Uvs) corners.emplace_back(uv, 0);
+    EXPECT_THAT(corners, ElementsAre(Near(Vec3(0.5, 0.75, 0)), Near(Vec3(3.5, 0.75, 0)), Near(Vec3(0.5, 2.75, 0))));
+
+    EXPECT_NO_THROW(read(R"({"extensions": {"KHR_materials_transmission": {"transmissionFactor": "all"},
+        "KHR_materials_pbrSpecularGlossiness": {"diffuseTexture": 3, "diffuseFactor": ["a", {}, [], 1]}}})"));
 }
 
 TEST(GltfModel, DecodesDraco) {

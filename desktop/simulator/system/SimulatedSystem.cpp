@@ -24,7 +24,7 @@ void SimulatedSystem::AnswerPermission(bool granted) {
 }
 
 void SimulatedSystem::Share(const ShareContent& content) {
-    QStringList parts{content.Subject, content.Text, content.Url, content.FilePath};
+    QStringList parts{content.Subject, content.Text, content.Url, content.FilePath, content.MimeType};
     parts.removeAll(QString());
     Log::Info("Sharing: " + parts.join(" | "));
     _shared = content;

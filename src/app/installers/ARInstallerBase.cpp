@@ -1,6 +1,7 @@
 #include "app/installers/ARInstallerBase.h"
 
 #include "app/SharedInstaller.h"
+#include "shell/tooltips/TooltipController.h"
 
 namespace kavrel {
 namespace {
@@ -22,7 +23,8 @@ ARInstallerBase::ARInstallerBase(Scene& scene, SharedInstaller& shared, const AR
       ThermalControl(options.BindsOcclusion ? &Rig.OcclusionManager : nullptr, &Rig.EnvironmentProbeManager,
                      options.BindsLightEstimation ? &LightEstimation : nullptr),
       InputActions(scene.GetEngine().GetInput()),
-      Looks(SkinManager::Of(shared.Ui.Qml())) {
+      Looks(SkinManager::Of(shared.Ui.Qml())),
+      _shared(shared) {
     ResetAR(Rig.Session, Rig.CameraManager);
 }
 
@@ -33,6 +35,10 @@ void ARInstallerBase::ResetAR(ARSession& session, ARCameraManager& cameraManager
 
 void ARInstallerBase::ShowDetectedPlanes() {
     Rig.PlaneManager.PlaneTemplate = [looks = Looks](SceneObject& plane) { looks.AddDetectedPlane(plane); };
+}
+
+void ARInstallerBase::InitTooltips(TooltipController& controller, const QString& rules) const {
+    controller.Init(_shared.Proxy, MainLight.GetEngine().GetClock(), _shared.Texts, LoadTooltips(rules));
 }
 
 }  // namespace kavrel

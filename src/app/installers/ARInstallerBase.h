@@ -9,6 +9,7 @@
 
 namespace kavrel {
 
+class TooltipController;
 struct SharedInstaller;
 
 /// How the work modes' scenes differ at their base.
@@ -30,6 +31,9 @@ struct ARInstallerBase {
     /// Draws the planes that are detected from now on.
     void ShowDetectedPlanes();
 
+    /// Starts `controller` on the rules in assets/tooltips/<rules>.json.
+    void InitTooltips(TooltipController& controller, const QString& rules) const;
+
     ARRig Rig;
     /// Directional, on the object "Directional Light".
     Light& MainLight;
@@ -38,6 +42,9 @@ struct ARInstallerBase {
     ARThermalControlManagement ThermalControl;
     PlayerInput InputActions;
     ARLooks Looks;
+
+private:
+    SharedInstaller& _shared;
 };
 
 }  // namespace kavrel

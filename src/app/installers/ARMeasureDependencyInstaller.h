@@ -16,7 +16,7 @@
 namespace kavrel {
 
 /// The scene "AR Measure".
-class ARMeasureDependencyInstaller : ARInstallerBase {
+class ARMeasureDependencyInstaller : public ARInstallerBase {
 public:
     ARMeasureDependencyInstaller(Scene& scene, SharedInstaller& shared);
 

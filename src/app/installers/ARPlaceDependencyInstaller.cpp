@@ -8,7 +8,10 @@
 #include "modes/placement/download/WebBackendGeometryProvider.h"
 #include "tracking/ARPlaneMeshVisualizer.h"
 
-namespace kavrel::ARPlace {
+namespace kavrel {
+
+using namespace ARPlace;
+
 namespace {
 
 ARPlaceGeometryDownloader CreateDownloader(Scene& scene, SharedInstaller& shared) {
@@ -48,8 +51,8 @@ ARPlaceDependencyInstaller::ARPlaceDependencyInstaller(Scene& scene, SharedInsta
     quality.SetLevel(RenderQuality::Medium);
 
     Engine& engine = scene.GetEngine();
-    _screens->Tooltips->Init(shared.Proxy, engine.GetClock(), shared.Texts, LoadTooltips("placement"));
-    _screens->MoveModeTooltips->Init(shared.Proxy, engine.GetClock(), shared.Texts, LoadTooltips("placement-move"));
+    InitTooltips(*_screens->Tooltips, "placement");
+    InitTooltips(*_screens->MoveModeTooltips, "placement-move");
     _screens->Loading->Init(shared.Hub, engine.GetClock());
     _screens->Rotation->Init(shared.Hub, engine.GetInput());
     _screens->Options->Init(shared.Settings.PlaceViewSettings, Rig.OcclusionManager, quality);
@@ -57,4 +60,4 @@ ARPlaceDependencyInstaller::ARPlaceDependencyInstaller(Scene& scene, SharedInsta
                          ThermalControl);
 }
 
-}  // namespace kavrel::ARPlace
+}  // namespace kavrel

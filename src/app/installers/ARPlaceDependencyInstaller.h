@@ -9,7 +9,7 @@
 #include "modes/placement/ui/ARPlaceScreens.h"
 #include "modes/placement/view/ARPlaceView.h"
 
-namespace kavrel::ARPlace {
+namespace kavrel {
 
 /// The scene "AR Placement".
 class ARPlaceDependencyInstaller : public ARInstallerBase {
@@ -19,10 +19,10 @@ public:
 private:
     ARWorldLowestHighestPlaneDetection _planeDetection;
     CatalogueInstaller _catalogue;
-    ARPlaceGeometryDownloader _downloader;
-    ARPlaceReceiver _receiver;
-    ARPlaceView& _view;
-    Screen<ARPlaceScreens> _screens;
+    ARPlace::ARPlaceGeometryDownloader _downloader;
+    ARPlace::ARPlaceReceiver _receiver;
+    ARPlace::ARPlaceView& _view;
+    Screen<ARPlace::ARPlaceScreens> _screens;
 };
 
-}  // namespace kavrel::ARPlace
+}  // namespace kavrel

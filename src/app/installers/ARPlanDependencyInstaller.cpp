@@ -42,7 +42,7 @@ ARPlanDependencyInstaller::ARPlanDependencyInstaller(Scene& scene, SharedInstall
         .AddComponent<ViewManager>(shared.Hub, Rig, _imageAnchor, _planeAnchor, InputActions, shared.Phone.Lifecycle);
 
     _mainScreen->Init(engine, shared.Hub, *_scanPanel, *_catalogue.Browser, ThermalControl);
-    _mainScreen->Tooltips->Init(shared.Proxy, engine.GetClock(), shared.Texts, LoadTooltips("plan"));
+    InitTooltips(*_mainScreen->Tooltips, "plan");
     _scanPanel->Init(shared.Hub, QRProvider);
     _loadingScreen->Init(shared.Hub, engine.GetClock());
     _receiver.emplace(_downloader, _qrUtil, shared.Hub, shared.UsageStatistics);

@@ -16,7 +16,7 @@
 namespace kavrel {
 
 /// The scene "AR Plan". One unit of its world is a real centimetre.
-class ARPlanDependencyInstaller : ARInstallerBase {
+class ARPlanDependencyInstaller : public ARInstallerBase {
 public:
     ARPlanDependencyInstaller(Scene& scene, SharedInstaller& shared);
 

@@ -7,7 +7,6 @@
 #include "modes/tiling/providers/KavrelTileRendererTileTextureProvider.h"
 #include "modes/tiling/providers/TressolaItemInfoProvider.h"
 #include "shell/skin/SkinManager.h"
-#include "shell/tooltips/Tooltip.h"
 
 namespace kavrel {
 namespace {
@@ -48,7 +47,7 @@ ARTileDependencyInstaller::ARTileDependencyInstaller(Scene& scene, SharedInstall
     TilingResources::AddTo(scene.GetResources(), skin, Looks);
 
     _mainScreen->Init(shared.Hub, *_scanPanel, *_rotationPanel, _viewManager, *_catalogue.Browser, ThermalControl);
-    _mainScreen->Tooltips->Init(shared.Proxy, engine.GetClock(), shared.Texts, LoadTooltips("tiling"));
+    InitTooltips(*_mainScreen->Tooltips, "tiling");
     _rotationPanel->Init(shared.Hub, engine.GetInput());
     _scanPanel->Init(shared.Hub, QRProvider);
     _loadingScreen->Init(shared.Hub, engine.GetClock());

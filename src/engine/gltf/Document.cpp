@@ -99,6 +99,8 @@ QByteArray Screen(QByteArrayView file) {
     CheckBuffers(root);
     CheckExtensions(root);
     DropCompressedIndices(root);
+    // None of these is imported, so a form of them that tinygltf does not know must not fail the file.
+    for (const char* unused : {"animations", "cameras", "extensions", "skins"}) root.erase(unused);
     const std::string json = root.dump();
     return Pack(json, TakeChunk(rest, BinaryChunk));
 }

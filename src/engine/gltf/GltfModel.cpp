@@ -78,7 +78,7 @@ private:
         const auto [entry, isNew] = _primitives.try_emplace(mesh);
         if (!isNew) return entry->second;
         for (const tinygltf::Primitive& source : At(_document.meshes, mesh, "mesh").primitives) {
-            if (auto shape = _meshes.Read(source, _materials.UvSet(source.material))) {
+            if (auto shape = _meshes.Read(source, _materials.Uvs(source.material))) {
                 entry->second.push_back({std::move(shape), _materials.Read(source.material)});
             }
         }

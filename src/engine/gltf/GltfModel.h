@@ -17,7 +17,7 @@ class Mesh;
 class SceneObject;
 
 /// The default scene of a binary glTF 2.0 file, or else its first, in the engine's terms: X is negated. Points, lines,
-/// cameras, lights and animations are left out.
+/// vertex colours, cameras, lights and animations are left out.
 struct GltfModel {
     struct Primitive {
         std::shared_ptr<Mesh> Shape;

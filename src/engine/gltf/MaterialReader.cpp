@@ -16,29 +16,29 @@ Color ToColor(Vec4 factor) {
     return {color.r, color.g, color.b, color.a};
 }
 
-Vec2 Pair(const tinygltf::Value& array, Vec2 fallback) {
-    if (array.ArrayLen() != 2 || !array.Get(0).IsNumber() || !array.Get(1).IsNumber()) return fallback;
-    return {array.Get(0).GetNumberAsDouble(), array.Get(1).GetNumberAsDouble()};
-}
-
-void ReadTiling(const tinygltf::TextureInfo& texture, Material& material) {
-    const auto transform = texture.extensions.find("KHR_texture_transform");
-    if (transform == texture.extensions.end()) return;
-    const Vec2 scale = Pair(transform->second.Get("scale"), Vec2(1));
-    const Vec2 offset = Pair(transform->second.Get("offset"), Vec2(0));
-    material.SetMainTextureScale(scale);
-    // The file's v runs from the top down.
-    material.SetMainTextureOffset({offset.x, 1 - offset.y - scale.y});
-}
-
-void ReadAlphaMode(const tinygltf::Material& source, Material& material) {
+void ReadAlphaMode(const tinygltf::Material& source, float transmission, Material& material) {
+    if (transmission > 0) {
+        // The clearest glass keeps a trace of its colour, so that it can be seen.
+        const Color color = material.MainColor();
+        material.SetMainColor(
+            color.WithAlpha((source.alphaMode == "BLEND" ? color.a : 1) * (1 - 0.85F * transmission)));
+    }
     if (source.alphaMode == "MASK") {
         material.EnableKeyword(Keyword::AlphaTest);
         material.SetFloat(Property::Cutoff, static_cast<float>(source.alphaCutoff));
-    } else if (source.alphaMode == "BLEND") {
+    } else if (source.alphaMode == "BLEND" || transmission > 0) {
         material.EnableKeyword(Keyword::AlphaBlend);
         material.SetRenderQueue(Material::TransparentQueue);
     }
+}
+
+/// The engine's own unlit shader hides nothing behind it, so this is a black surface that glows.
+void MakeSelfLit(Material& material) {
+    material.EnableKeyword(Keyword::Emission);
+    material.SetColor(Property::EmissionColor, material.MainColor());
+    material.SetTexture(Property::EmissionMap, material.MainTexture());
+    material.SetMainColor(Color::Black().WithAlpha(material.MainColor().a));
+    material.SetFloat(Property::Glossiness, 0);
 }
 
 Texture::WrapMode ToWrapMode(int wrap) {
@@ -53,14 +53,21 @@ std::shared_ptr<Material> MaterialReader::Read(int index) {
     if (material) return material;
 
     const tinygltf::Material& source = Source(index);
-    const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
-    const Vec2 finish = glm::clamp(Vec2(1 - surface.roughnessFactor, surface.metallicFactor), 0.0F, 1.0F);
-    material = MakeStandard(ToColor(ToVector(surface.baseColorFactor, Vec4(1))), finish[0], finish[1]);
+    const Finish finish(source);
+    material = std::make_shared<Material>(finish.Specular ? StandardSpecular : Standard);
     material->Name = QString::fromStdString(source.name);
+    material->SetMainColor(ToColor(finish.BaseColor));
+    material->SetMainTexture(ReadTexture(finish.ColorTexture, Texture::ColorSpace::Srgb));
+    material->SetFloat(Property::Glossiness, finish.Glossiness);
+    material->SetFloat(Property::Metallic, finish.Metallic);
+    if (finish.Specular) material->SetColor(Property::SpecColor, ToColor({*finish.Specular, 1}));
     if (source.doubleSided) material->SetInt(Property::DoubleSided, 1);
-    ReadAlphaMode(source, *material);
-    ReadMaps(source, *material);
-    ReadTiling(surface.baseColorTexture, *material);
+    ReadAlphaMode(source, finish.Transmission, *material);
+    if (finish.IsUnlit) {
+        MakeSelfLit(*material);
+    } else {
+        ReadMaps(source, *material);
+    }
     return material;
 }
 
@@ -70,7 +77,6 @@ const tinygltf::Material& MaterialReader::Source(int index) const {
 
 void MaterialReader::ReadMaps(const tinygltf::Material& source, Material& material) {
     using enum Texture::ColorSpace;
-    material.SetMainTexture(ReadTexture(source.pbrMetallicRoughness.baseColorTexture.index, Srgb));
     if (auto map = ReadTexture(source.pbrMetallicRoughness.metallicRoughnessTexture.index, Linear)) {
         material.EnableKeyword(Keyword::MetallicRoughnessMap);
         material.SetTexture(Property::MetallicGlossMap, std::move(map));

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "engine/gltf/Document.h"
+#include "engine/gltf/Finish.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 
@@ -19,8 +20,8 @@ public:
     explicit MaterialReader(const tinygltf::Model& document) : _document(document) {}
 
     std::shared_ptr<Material> Read(int index);
-    /// The set of texture coordinates that the material's colour uses. All its textures are read with that one.
-    int UvSet(int index) const { return Source(index).pbrMetallicRoughness.baseColorTexture.texCoord; }
+    /// It is for the meshes to apply, since a material cannot turn its textures.
+    UvMapping Uvs(int index) const { return Finish(Source(index)).Uvs; }
 
 private:
     const tinygltf::Material& Source(int index) const;

@@ -49,7 +49,7 @@ MeshData Faceted(const MeshData& mesh) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshReader::Read(const tinygltf::Primitive& primitive, int uvSet) {
+std::shared_ptr<Mesh> MeshReader::Read(const tinygltf::Primitive& primitive, const UvMapping& uvs) {
     if (primitive.mode < TINYGLTF_MODE_TRIANGLES || primitive.mode > TINYGLTF_MODE_TRIANGLE_FAN) return nullptr;
 
     std::optional<DracoPrimitive> compressed;
@@ -65,7 +65,8 @@ std::shared_ptr<Mesh> MeshReader::Read(const tinygltf::Primitive& primitive, int
     MeshData data;
     read("POSITION", data.Vertices);
     read("NORMAL", data.Normals);
-    read("TEXCOORD_" + std::to_string(uvSet), data.Uvs);
+    read("TEXCOORD_" + std::to_string(uvs.Set), data.Uvs);
+    for (Vec2& uv : data.Uvs) uv = uvs.Transform * Vec3(uv, 1);
     Require(std::ranges::all_of(data.Vertices, IsFinite), "a vertex lies nowhere");
     if (compressed) {
         data.Indices = compressed->Triangles();

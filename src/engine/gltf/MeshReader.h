@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/gltf/Document.h"
+#include "engine/gltf/Finish.h"
 #include "engine/graphics/Mesh.h"
 
 namespace kavrel::gltf {
@@ -12,8 +13,8 @@ class MeshReader {
 public:
     explicit MeshReader(const tinygltf::Model& document) : _document(document) {}
 
-    /// Null for a primitive without triangles. `uvSet` says which of its texture coordinates to take.
-    std::shared_ptr<Mesh> Read(const tinygltf::Primitive& primitive, int uvSet);
+    /// Null for a primitive without triangles.
+    std::shared_ptr<Mesh> Read(const tinygltf::Primitive& primitive, const UvMapping& uvs);
 
 private:
     const tinygltf::Model& _document;

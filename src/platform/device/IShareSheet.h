@@ -10,6 +10,8 @@ struct ShareContent {
     QString Text;
     QString Url;
     QString FilePath;
+    /// Of the file.
+    QString MimeType;
 };
 
 class IShareSheet {

@@ -6,8 +6,10 @@ import Kavrel.Shell
 TooltipController {
     id: controller
 
+    // Whether the middle of that row is taken. If not, the hints move up into it in landscape, where height is scarce.
+    property bool hasTopControl: true
     readonly property alias stackHeight: stack.height
-    property real topInset: Theme.floatingSize + 2 * Theme.margin
+    property real topInset: hasTopControl || height > width ? Theme.floatingSize + 2 * Theme.margin : Theme.margin
 
     tooltipParent: stack
 

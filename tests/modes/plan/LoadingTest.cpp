@@ -62,6 +62,16 @@ protected:
     const std::vector<DataDownloadStartedEvent>& started = messages.Collect<DataDownloadStartedEvent>();
 };
 
+TEST(JsonProjectInfo, TakesKeysOnlyInTheirExactSpelling) {
+    const auto info = Json::parse(R"({"projectName": "a", "ProjectName": "b", "uploadingdate": "c",
+                                      "ProjectScale": {"X": 4, "Y": 5, "Z": 6}, "LinkProjectModel3D": null})")
+                          .get<JsonProjectInfo>();
+    EXPECT_EQ(info.ProjectName, "b");
+    EXPECT_EQ(info.UploadingDate, "");
+    EXPECT_EQ(info.ProjectScale.Y, 5);
+    EXPECT_THROW(Json::array().get<JsonProjectInfo>(), FormatError);
+}
+
 TEST_F(PlanLoading, DownloadsAnnouncesAndKeepsAProject) {
     Offer("1", {{"StartsInOneToOneMode", true}});
     const auto& switches = messages.Collect<ARModeSwitchEvent>();
@@ -268,6 +278,7 @@ TEST_F(ProjectList, SharesThePlanImageButNeverAnErrorPage) {
     EXPECT_EQ(content.Text, "Room 1");
     EXPECT_EQ(content.Url, "http://p/page?id=1");
     EXPECT_EQ(Files::Read(content.FilePath), "the plan");
+    EXPECT_EQ(content.MimeType, "image/jpeg");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // What is on the screen while an object follows its centre: a hint, and the way out ("exitMoveModeButton").
 import QtQuick
+import Kavrel.Modes
 import Kavrel.Placement
 import Kavrel.Shell
 
 Item {
     id: controls
 
-    readonly property bool landscape: width > height
     required property ARPlaceUI screen
     readonly property alias tooltips: tooltips
 
@@ -16,15 +16,12 @@ Item {
     TooltipLayer {
         id: tooltips
         anchors.fill: parent
-        topInset: Theme.largeMargin
+        topInset: Theme.margin
     }
-    FloatingButton {
-        captioned: true
+    ExitButton {
         iconName: controls.screen.placingNewObject ? "close" : "check"
         objectName: "exitMoveModeButton"
         text: controls.screen.placingNewObject ? qsTr("Cancel") : qsTr("Done")
-        x: controls.landscape ? controls.width - width - 2 * Theme.margin : (controls.width - width) / 2
-        y: controls.landscape ? (controls.height - height) / 2 : controls.height - height - 2 * Theme.largeMargin
 
         onClicked: controls.screen.OnExitMoveModeButtonClick()
     }

@@ -16,6 +16,8 @@ ARPlaceOptionsUI {
     snapToWallToggle: snapToWall
 
     BottomSheet {
+        // In landscape it keeps to the right, beside the object at the centre.
+        anchors.leftMargin: Math.max(0, panel.width - panel.height)
         title: qsTr("Options")
 
         onCloseClicked: panel.OnCloseButtonClick()

@@ -15,6 +15,7 @@ ARPlaceScreens {
     TooltipLayer {
         id: tooltips
         anchors.fill: parent
+        hasTopControl: false
         visible: !moveMode.visible
     }
     ARPlaceUI {

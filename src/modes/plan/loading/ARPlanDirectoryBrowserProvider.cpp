@@ -1,14 +1,13 @@
 #include "modes/plan/loading/ARPlanDirectoryBrowserProvider.h"
 
-#include <vector>
-
-#include <QStringDecoder>
-#include <QXmlStreamReader>
+#include <memory>
+#include <utility>
 
 #include "catalogue/providers/CatalogueClient.h"
 #include "core/net/NetworkException.h"
 #include "core/net/Urls.h"
 #include "modes/plan/loading/FetchWithProgress.h"
+#include "modes/plan/loading/SharedElements.h"
 #include "platform/Files.h"
 
 namespace kavrel::ARPlan {
@@ -19,42 +18,6 @@ using Provider = ARPlanDirectoryBrowserProvider;
 
 /// The part of a share's progress that the project's description stands for.
 constexpr float DescriptionShare = 0.2F;
-
-/// What the app uses of one entry of the list.
-struct SharedElement {
-    QString Id;
-    QString Name;
-};
-
-SharedElement ReadElement(QXmlStreamReader& xml) {
-    SharedElement element;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"id") {
-            element.Id = xml.readElementText();
-        } else if (xml.name() == u"name") {
-            element.Name = xml.readElementText();
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return element;
-}
-
-std::vector<SharedElement> ReadElements(const QByteArray& body) {
-    // The list is UTF-8 whatever it declares. Decoding drops a byte-order mark.
-    QXmlStreamReader xml(QString(QStringDecoder(QStringDecoder::Utf8)(body)));
-    if (!xml.readNextStartElement() || xml.name() != u"SharedElements") throw FormatError("This is no project list.");
-    std::vector<SharedElement> elements;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"SharedElement") {
-            elements.push_back(ReadElement(xml));
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    if (xml.hasError()) throw FormatError("The project list is malformed: " + xml.errorString());
-    return elements;
-}
 
 /// Encodes the id for the place that the pattern has for it.
 QString WithId(const QString& pattern, const QString& projectId) {
@@ -68,9 +31,11 @@ Task<ItemList> ListProjects(Services services, Provider::Settings settings) {
     const QString linkPrefix = services.General.ARPlanQRCodePrefix + '/';
     co_return co_await RunOnWorker([&] {
         ItemList projects;
-        for (const auto& [id, name] : ReadElements(body)) {
-            projects.push_back(
-                std::make_shared<ARProjectInfo>(linkPrefix + id, id, name, WithId(settings.ProjectPreviewUrl, id)));
+        const SharedElements list = SharedElements::Parse(body);
+        for (const SharedElement& element : list.Elements) {
+            const QString& id = element.Id;
+            projects.push_back(std::make_shared<ARProjectInfo>(linkPrefix + id, id, element.Name,
+                                                               WithId(settings.ProjectPreviewUrl, id)));
         }
         return projects;
     });
@@ -90,8 +55,11 @@ Task<ShareContent> SharePlan(Services services, QString projectId, QString pageU
 
         const QString path = services.Paths.TemporaryCache + "/RecognitionDocument.jpg";
         Files::Write(path, image);
-        co_return ShareContent{
-            .Subject = "Kavrel AR Document", .Text = info.ProjectName, .Url = std::move(pageUrl), .FilePath = path};
+        co_return ShareContent{.Subject = "Kavrel AR Document",
+                               .Text = info.ProjectName,
+                               .Url = std::move(pageUrl),
+                               .FilePath = path,
+                               .MimeType = "image/jpeg"};
     } catch (const OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {

@@ -24,5 +24,6 @@ ARPlanUI {
     TooltipLayer {
         id: hints
         anchors.fill: parent
+        hasTopControl: views.visible
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/views/ViewBase.h"
 #include "modes/plan/building/SceneBuilder.h"
 
@@ -10,15 +12,22 @@ class ARPlanViewBase : public ViewBase {
 public:
     using ViewBase::ViewBase;
 
-    /// Takes the built scene over.
-    virtual void InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) = 0;
+    /// Takes the built scene over. An override calls this first.
+    virtual void InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
+        CurrentProject = std::move(newProject);
+        _sceneRoot = &sceneBuildResult.SceneParent;
+    }
 
     void DestroyCurrentResources() override {
+        CurrentProject.reset();
         if (!_sceneRoot) return;
         _sceneRoot->SetActive(false);
         _sceneRoot->Destroy();
         _sceneRoot = {};
     }
+
+    /// Null while there is none.
+    ProjectPtr CurrentProject;
 
 protected:
     /// Empty while there is no project.

@@ -1,6 +1,7 @@
 #include "modes/plan/views/OneToOneView.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/ar/AREnvironmentMappedEvent.h"
@@ -59,10 +60,9 @@ OneToOneView::OneToOneView(SceneObject& object, IEventHub& eventBus, KavrelARVir
     _subscriptions.Add(eventBus, this, &OneToOneView::OnQrCodeScanningStateChanged);
 }
 
-void OneToOneView::InitializeProject(ProjectPtr /*newProject*/,
-                                     const SceneBuilder::SceneBuildResult& sceneBuildResult) {
+void OneToOneView::InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
+    ARPlanViewBase::InitializeProject(std::move(newProject), sceneBuildResult);
     const auto& [sceneParent, geometryParent, room] = sceneBuildResult;
-    _sceneRoot = &sceneParent;
     geometryParent.SetLocalScale(Vec3(ScaleMultiplier));
     if (room) {
         AddLight(geometryParent, *room);

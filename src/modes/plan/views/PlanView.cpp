@@ -21,15 +21,15 @@ void AddLight(SceneObject& geometryParent, const Bounds& room) {
 }  // namespace
 
 void PlanView::InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
+    ARPlanViewBase::InitializeProject(std::move(newProject), sceneBuildResult);
     const auto& [sceneParent, geometryParent, room] = sceneBuildResult;
-    _sceneRoot = &sceneParent;
-    const Math::Float3 scale = newProject->ProjectScale;
+    const Math::Float3 scale = CurrentProject->ProjectScale;
     geometryParent.SetLocalScale({scale.X, scale.Y, scale.Z});
     if (room) {
         sceneParent.AddComponent<RoomWallHideBehavior>(*GetEngine().MainCamera(), *room, geometryParent);
         AddLight(geometryParent, room->RoomBounds);
     }
-    _arImageAnchor.SetActiveProject(std::move(newProject), sceneParent);
+    _arImageAnchor.SetActiveProject(CurrentProject, sceneParent);
 }
 
 void PlanView::DestroyCurrentResources() {
@@ -47,7 +47,7 @@ void PlanView::SetViewActive(bool active) {
 }
 
 void PlanView::AnnounceSearch() {
-    const bool isSearching = ViewActive() && _sceneRoot && !_arImageAnchor.AnchorSpawned();
+    const bool isSearching = ViewActive() && CurrentProject && !_arImageAnchor.AnchorSpawned();
     if (std::exchange(_isSearching, isSearching) != isSearching) {
         _eventBus.Publish(PrintSearchChangedEvent(this, isSearching));
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/events/messages/TooltipMessages.h"
 #include "core/logging/KvLog.h"
 #include "platform/Log.h"
 
@@ -69,6 +70,8 @@ Task<> ViewManager::BuildProject(ProjectPtr project) {
         if (build.IsCancellationRequested()) co_return;
         Log::Error("Project " + project->Metadata().Id + " cannot be shown. " + error.what());
         DestroyCurrentResources();
+        // There is no room left to place.
+        _eventBus.Publish(HideOneToOneModeTooltipEvent(this));
         _eventBus.Publish(DownloadErrorEvent(this));
         co_return;
     }

@@ -15,7 +15,7 @@ StaticLoadingPanel {
     anchors.horizontalCenter: parent.horizontalCenter
     height: Math.max(disc.height, label.height) + 2 * Theme.margin
     objectName: "noticePanel"
-    width: Math.min(parent.width - 2 * Theme.margin, Theme.sheetWidth)
+    width: Math.min(parent.width - 2 * Theme.margin, Theme.sheetWidth, label.x + measure.advanceWidth + Theme.largeMargin)
     y: Math.round(Math.max(parent.height / 2 + Theme.largeMargin, parent.height - height - 4 * Theme.barHeight))
 
     Card {
@@ -39,6 +39,11 @@ StaticLoadingPanel {
         anchors.verticalCenter: parent.verticalCenter
         role: TextLabel.Strong
         text: panel.text
+    }
+    TextMetrics {
+        id: measure
+        font: label.font
+        text: label.text
     }
     Entrance {
         target: panel

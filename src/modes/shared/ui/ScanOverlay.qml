@@ -40,13 +40,9 @@ Item {
             width: overlay.width - 4 * Theme.margin
         }
     }
-    FloatingButton {
-        captioned: true
-        iconName: "close"
+    ExitButton {
         objectName: "exitScanButton"
         text: qsTr("Cancel")
-        x: overlay.landscape ? overlay.width - width - 2 * Theme.margin : (overlay.width - width) / 2
-        y: overlay.landscape ? (overlay.height - height) / 2 : overlay.height - height - 2 * Theme.largeMargin
 
         onClicked: overlay.panel.OnExitScanButtonClick()
     }
