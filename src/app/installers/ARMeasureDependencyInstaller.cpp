@@ -40,7 +40,7 @@ ARMeasureDependencyInstaller::ARMeasureDependencyInstaller(Scene& scene, SharedI
 
     _reticleLabel->Init(shared.Hub, Rig.MainCamera);
     _outOfViewIndicator->Init(shared.Hub, _room, Rig.MainCamera);
-    _tooltips->Init(shared.Proxy, engine.GetClock(), shared.Texts, LoadTooltips("measure"));
+    InitTooltips(*_tooltips, "measure");
     _mainPanel->Init(engine, shared.Hub, _room, settings.MeasureReticleSettings, *_sharePanel, *_aperturePanel);
     _aperturePanel->Init(shared.Hub, view);
     _sharePanel->Init(engine, _pinCodeProvider, _room);

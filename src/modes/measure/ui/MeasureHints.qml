@@ -3,10 +3,5 @@ import QtQuick
 import Kavrel.Shell
 
 TooltipLayer {
-    id: hints
-
-    Binding on topInset  {
-        value: Theme.margin
-        when: hints.width > hints.height
-    }
+    hasTopControl: false
 }

@@ -42,10 +42,8 @@ Task<webprotocol::GeometryGroup> WebBackendGeometryProvider::GetGeometryGroup(QS
 Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QString url, bool requireDecryption) {
     const Endpoint endpoint{"texture", "SaniTexture", "GetTexture"};
     const QString requestUrl = UrlOf(endpoint, {url});
-    const auto download = [this, endpoint, requestUrl, requireDecryption]() -> Task<QByteArray> {
-        QByteArray bytes = co_await Download(endpoint, requestUrl);
-        if (requireDecryption) ImageEncryption::Decrypt(bytes, _settings.TextureKey);
-        co_return bytes;
+    const auto download = [this, endpoint, requestUrl, requireDecryption] {
+        return requireDecryption ? DownloadScrambled(endpoint, requestUrl) : Download(endpoint, requestUrl);
     };
     QImage image = co_await FetchCached(_cache, endpoint.CacheRoot, requestUrl, download, Images::DecodeAsync);
     co_return std::make_shared<Texture>(std::move(image));
@@ -68,6 +66,12 @@ Task<QByteArray> WebBackendGeometryProvider::Download(Endpoint endpoint, QString
                                "Error loading " + kind + " from " + url);
     }
     co_return std::move(response.Body);
+}
+
+Task<QByteArray> WebBackendGeometryProvider::DownloadScrambled(Endpoint endpoint, QString url) {
+    QByteArray bytes = co_await Download(endpoint, std::move(url));
+    ImageEncryption::Decrypt(bytes, _settings.TextureKey);
+    co_return bytes;
 }
 
 }  // namespace kavrel::ARPlace

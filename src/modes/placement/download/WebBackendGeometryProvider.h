@@ -34,6 +34,8 @@ private:
 
     QString UrlOf(const Endpoint& endpoint, const QStringList& arguments) const;
     Task<QByteArray> Download(Endpoint endpoint, QString url);
+    /// Gives the plain bytes.
+    Task<QByteArray> DownloadScrambled(Endpoint endpoint, QString url);
     template <class Record>
     Task<Record> GetRecord(const Endpoint& endpoint, const QStringList& arguments);
 
