@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel {
 
@@ -15,7 +16,7 @@ Task<> OnlineServices::Initialize(QString environmentName) {
     const WeakRef self(this);
     try {
         const QByteArray consent = co_await Files::ReadAsync(path);
-        if (self) _hasConsent = Json::parse(consent.toStdString()).value("UsageStatistics", false);
+        if (self) _hasConsent = ParseJson(consent).value("UsageStatistics", false);
     } catch (const std::exception& error) {
         Log::Info(path + ": " + error.what());
     }

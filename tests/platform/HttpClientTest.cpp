@@ -32,8 +32,8 @@ struct HttpClientTest : testing::Test {
                    [](const Request& request, Response& response) { response.status = std::stoi(request.matches[1]); });
         server.Get("/large", [](const Request&, Response& response) { response.body.assign(1'000'000, 'x'); });
         server.Get("/cut", [](const Request&, Response& response) {
-            response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-                sink.write("half", 4);
+            response.set_content_provider(100'000, "text/plain", [](size_t, size_t size, httplib::DataSink& sink) {
+                sink.write(std::string(size / 2, 'x').data(), size / 2);
                 return false;
             });
         });
@@ -105,6 +105,10 @@ TEST_F(HttpClientTest, TellsTheKindsOfFailureApart) {
 
     Network.Reachable = false;
     EXPECT_EQ(Get(Server.Url("/echo")).Result, ConnectionError);
+}
+
+TEST_F(HttpClientTest, HalfABodyIsNoSuccessWheneverTheConnectionCloses) {
+    for (int attempt = 0; attempt < 1000; ++attempt) ASSERT_FALSE(Get(Server.Url("/cut")).Succeeded());
 }
 
 TEST_F(HttpClientTest, ARedirectCarriesCredentialsOnlyWithinTheOrigin) {

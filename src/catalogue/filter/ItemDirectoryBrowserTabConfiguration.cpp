@@ -7,6 +7,7 @@
 #include "core/settings/SettingsOverrides.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel {
 
@@ -31,7 +32,7 @@ namespace {
 void Populate(const QString& path, std::vector<TabConfiguration>& tabs) {
     const QByteArray document = Files::Read(path);
     try {
-        JsonMembers::Read(Json::parse(document), "TabConfigurations", tabs);
+        JsonMembers::Read(ParseJson(document), "TabConfigurations", tabs);
     } catch (const std::exception& error) {
         throw SettingsError(path + ": " + QString::fromUtf8(error.what()));
     }

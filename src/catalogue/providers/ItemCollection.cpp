@@ -6,6 +6,7 @@
 #include "catalogue/items/JsonMembers.h"
 #include "catalogue/items/MetadataClass.h"
 #include "platform/Errors.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel {
 namespace {
@@ -70,7 +71,7 @@ std::shared_ptr<const T> ReadItem(const Json& json) {
 
 template <class T>
 std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text) {
-    const Json json = Json::parse(text);
+    const Json json = ParseJson(text);
     const Json* version = JsonMembers::Find(json, "Version");
     if (!version || !version->is_number()) throw FormatError("The list has no version.");
     if (*version != Version) return std::nullopt;

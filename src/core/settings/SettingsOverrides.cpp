@@ -2,12 +2,13 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel {
 
 void SettingsOverrides::Apply(const QByteArray& document, const QString& source) const {
     try {
-        const Json root = Json::parse(document.begin(), document.end(), nullptr, true, /*ignore_comments=*/true);
+        const Json root = ParseJson(document, JsonComments::Skipped);
         if (const auto settings = SettingsFile::TryDeserializeSettings(root)) ApplySettings(*settings);
     } catch (const std::exception& error) {
         throw SettingsError(source + ": " + error.what());

@@ -25,6 +25,12 @@ bool IsCredential(const std::pair<QByteArray, QByteArray>& header) {
     return name == "authorization" || name == "cookie";
 }
 
+/// Depending on when it notices the closed connection, Qt may take a body that ends early for a whole one.
+bool IsCutOff(const QNetworkReply& reply, const QByteArray& body) {
+    return !reply.hasRawHeader("Content-Encoding") &&
+           body.size() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
 QNetworkReply* Post(QNetworkAccessManager& network, const QNetworkRequest& request,
                     const std::vector<HttpFormFile>& files) {
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -89,6 +95,9 @@ void HttpTransfer::OnReplyFinished() {
     } else if (_reply->error() != QNetworkReply::NoError) {
         response.Result = HttpResponse::Outcome::DataProcessingError;
         response.ErrorText = _reply->errorString();
+    } else if (IsCutOff(*_reply, response.Body)) {
+        response.Result = HttpResponse::Outcome::DataProcessingError;
+        response.ErrorText = "The reply was cut off.";
     }
     Finish(std::move(response));
 }

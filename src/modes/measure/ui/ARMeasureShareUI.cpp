@@ -10,6 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel::ARMeasure {
 namespace {
@@ -18,7 +19,7 @@ constexpr Seconds ErrorDuration{3};
 constexpr Seconds CopiedDuration{5};
 
 QString ReadPin(const QString& reply) {
-    const Json document = Json::parse(reply.toStdString(), nullptr, false);
+    const Json document = ParseJson(reply.toUtf8());
     const auto pin = document.find("pin");
     QString text;
     if (pin != document.end() && pin->is_string()) text = pin->get<QString>();

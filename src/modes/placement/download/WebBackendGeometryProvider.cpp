@@ -22,7 +22,11 @@ Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, con
     const QString url = UrlOf(endpoint, arguments);
     return FetchCached(
         _cache, endpoint.CacheRoot, url, [this, endpoint, url] { return Download(endpoint, url); },
-        [](const QByteArray& body) { return RunOnWorker([body] { return ParseMessage<Record>(body); }); });
+        [url](const QByteArray& body) {
+            // It would parse, as a record with nothing in it, and the cache would keep that for good.
+            if (body.isEmpty()) throw FormatError("The record at " + url + " is empty.");
+            return RunOnWorker([body] { return ParseMessage<Record>(body); });
+        });
 }
 
 Task<webprotocol::SaniItem> WebBackendGeometryProvider::GetItem(QString manufacturerId, QString itemId) {

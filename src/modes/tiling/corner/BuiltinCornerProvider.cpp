@@ -5,6 +5,7 @@
 #include "modes/tiling/corner/CornerBundle.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel::ARTile {
 
@@ -13,7 +14,7 @@ Task<RoomCornerGeometryDescriptor*> BuiltinCornerProvider::GetDefaultCornerGeome
     const QByteArray bytes = co_await Files::ReadAsync(":/assets/ARTile/DefaultCornerBundle.json");
     if (!self) throw OperationCancelled();
 
-    const Json bundle = Json::parse(bytes.begin(), bytes.end());
+    const Json bundle = ParseJson(bytes);
     RoomCornerGeometryDescriptor* descriptor = nullptr;
     _engine.LoadSceneAdditive(bundle.at("Scene").get<QString>(), [&](Scene& scene) {
         descriptor = &CornerBundle::Build(scene, bundle, _skin);

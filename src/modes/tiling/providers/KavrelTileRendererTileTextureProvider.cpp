@@ -11,6 +11,7 @@
 #include "core/util/StringExtensions.h"
 #include "platform/Clipboard.h"
 #include "platform/Images.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel::ARTile {
 namespace {
@@ -27,7 +28,7 @@ float ReadMillimetres(const Json& descriptor, const char* name) {
 }
 
 TilingTextureDescriptor ParseDescriptor(const QByteArray& reply, const QString& textureApi) {
-    const Json json = Json::parse(reply.begin(), reply.end());
+    const Json json = ParseJson(reply);
     const auto urlOf = [&](const char* map) {
         QString name;
         JsonMembers::Read(json, map, name);

@@ -10,12 +10,13 @@
 #include "core/net/Urls.h"
 #include "core/net/WebRequests.h"
 #include "modes/tiling/providers/TileSizeText.h"
+#include "platform/ParseJson.h"
 
 namespace kavrel::ARTile {
 namespace {
 
 ItemPtr ReadTile(const QString& qrCodeData, const QByteArray& reply) {
-    const Json json = Json::parse(reply.begin(), reply.end());
+    const Json json = ParseJson(reply);
     const auto item = json.get<BasketItemInfo>();
     if (!item.ObjectAvailable) throw NetworkException();
     if (!JsonMembers::Find(json, "Size")) throw FormatError("The item information has no size.");
