@@ -22,6 +22,11 @@ else()
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
 endif()
 
+if(KAVREL_FUZZ)
+    # The assertions catch an index beyond a container's size but within its memory, which the sanitizers cannot.
+    add_compile_options(-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
