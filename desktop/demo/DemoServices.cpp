@@ -34,7 +34,7 @@ struct DemoServices::Parts {
         AddTileInformation(Routes, Settings.TileQrPrefix);
         AddProjectService(Routes, Projects, Settings.PlanQrPrefix);
         AddMeasurementUpload(Routes, Settings.DataFolder + "/uploads");
-        AddTileRendererService(Routes, Credential);
+        AddTileRendererService(Routes, Credential, Settings.TileTextureSide);
         AddSessionService(Routes, Settings.SessionAge ? Settings.SessionAge : Stopwatch());
 
         const auto answer = [this](const Request& request) {

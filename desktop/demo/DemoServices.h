@@ -39,6 +39,7 @@ public:
         QString PlanQrPrefix = "app.kavrel.example/ar";
         QString SessionQrPrefix = "https://app.kavrel.example/qr?s=";
         ImageEncryption::Key TextureKey{};
+        int TileTextureSide = 1024;  ///< pixels
         /// The age of the desktop session, asked on the server's threads. Real time since the start when empty.
         std::function<std::chrono::milliseconds()> SessionAge;
     };

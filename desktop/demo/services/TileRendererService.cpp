@@ -14,7 +14,6 @@
 namespace kavrel::demo {
 namespace {
 
-constexpr int TextureSide = 1024;
 constexpr int KeptSets = 4;
 
 /// A hash is the two ids, so that one which a client has cached stays good after a restart.
@@ -45,14 +44,17 @@ Json Descriptor(const Tile& tile, const Grout& grout) {
 /// The latest sets, since a client asks for the maps of one set one by one.
 class RecentSets {
 public:
+    explicit RecentSets(int side) : _side(side) {}
+
     TextureSet Get(const Tile& tile, const Grout& grout) {
         const QString hash = Hash(tile, grout);
         const std::scoped_lock lock(_mutex);
-        if (!_sets.contains(hash)) _sets.insert(hash, new TextureSet(RenderTextures(tile, grout, TextureSide)));
+        if (!_sets.contains(hash)) _sets.insert(hash, new TextureSet(RenderTextures(tile, grout, _side)));
         return *_sets.object(hash);
     }
 
 private:
+    int _side;
     std::mutex _mutex;
     QCache<QString, TextureSet> _sets{KeptSets};
 };
@@ -77,7 +79,7 @@ QString MakeCredential() {
     return ("kavrel:" + QString::fromLatin1(password)).left(42);
 }
 
-void AddTileRendererService(Router& router, const QString& credential) {
+void AddTileRendererService(Router& router, const QString& credential, int textureSide) {
     const QString authorization = "Basic " + Alpha::StringExtensions::ToBase64String(credential);
     // Every pattern captures the tile's id and the grout's first.
     const auto add = [&](const QString& pattern, const auto& answer) {
@@ -96,10 +98,10 @@ void AddTileRendererService(Router& router, const QString& credential) {
         [](const Tile& tile, const Grout& grout, const QStringList&) { return Reply::Text(200, Hash(tile, grout)); });
     add("info/" + HashPattern,
         [](const Tile& tile, const Grout& grout, const QStringList&) { return JsonReply(Descriptor(tile, grout)); });
-    add("hash/" + HashPattern + "-([a-z]+)",
-        [sets = std::make_shared<RecentSets>()](const Tile& tile, const Grout& grout, const QStringList& at) {
-            return Texture(sets->Get(tile, grout), at[2]);
-        });
+    add("hash/" + HashPattern + "-([a-z]+)", [sets = std::make_shared<RecentSets>(textureSide)](
+                                                 const Tile& tile, const Grout& grout, const QStringList& at) {
+        return Texture(sets->Get(tile, grout), at[2]);
+    });
 }
 
 }  // namespace kavrel::demo

@@ -9,6 +9,6 @@ QString MakeCredential();
 
 /// The tile renderer: the hash of a tile and grout pair, the hash's descriptor, and the textures that names.
 /// A request without `credential` as its Basic authentication gets status 401.
-void AddTileRendererService(Router& router, const QString& credential);
+void AddTileRendererService(Router& router, const QString& credential, int textureSide);
 
 }  // namespace kavrel::demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QQuickItem>
@@ -17,7 +18,11 @@ struct VisibleItem {
     QString Text() const;
 };
 
-/// Those with that `objectName`, in reading order: from the top down, then from the left.
+using ItemTest = std::function<bool(const QQuickItem&)>;
+
+/// Those that are `wanted`, in reading order: from the top down, then from the left.
+std::vector<VisibleItem> FindVisibleItems(const QQuickWindow& window, const ItemTest& wanted);
+/// The same for those with that `objectName`.
 std::vector<VisibleItem> FindVisibleItems(const QQuickWindow& window, const QString& name);
 
 }  // namespace kavrel::simulator
