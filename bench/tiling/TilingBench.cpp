@@ -23,9 +23,12 @@ void LoadCachedTile(benchmark::State& state) {
     const demo::DemoServices services({.Port = 0, .StagingPort = 0});
     const QString api = services.Origin() + "/api/";
     const GeneralSettings general;
-    const TressolaItemInfoProvider::Settings platform{.ItemInfoProviderEndpoint = services.Origin() + "/quentar/GetBasketObjectInfo?id={0}"};
+    const TressolaItemInfoProvider::Settings platform{.ItemInfoProviderEndpoint =
+                                                          services.Origin() + "/quentar/GetBasketObjectInfo?id={0}"};
     const KavrelTileRendererTileTextureProvider::Settings renderer{.HashAPI = api + "tileid/{0}/groutid/{1}",
-        .TextureAPI = api + "hash/{0}", .TextureDescriptorAPI = api + "info/{0}", .Credentials = services.Credential()};
+                                                                   .TextureAPI = api + "hash/{0}",
+                                                                   .TextureDescriptorAPI = api + "info/{0}",
+                                                                   .Credentials = services.Credential()};
 
     Clock clock;
     test::FakeReachability reachability;
@@ -34,7 +37,8 @@ void LoadCachedTile(benchmark::State& state) {
     TemporaryStorageCache cache(paths);
     EventProxy proxy;
     EventHub hub(proxy);
-    ARTileDownloader downloader(hub, std::make_unique<KavrelTileRendererTileTextureProvider>(general, renderer, cache, http),
+    ARTileDownloader downloader(hub,
+                                std::make_unique<KavrelTileRendererTileTextureProvider>(general, renderer, cache, http),
                                 std::make_unique<TressolaItemInfoProvider>(general, platform, cache, http));
 
     const QString glazedTile = "https://" + general.ARTileQRCodePrefix + "/t:1301";

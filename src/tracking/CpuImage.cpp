@@ -44,8 +44,9 @@ QImage Convert(const QImage& source, CpuImage::ConversionParams params, QImage o
 }  // namespace
 
 Task<QImage> CpuImage::ConvertAsync(ConversionParams params, QImage buffer) const {
-    return RunOnWorker(
-        [source = _grey, params, buffer = std::move(buffer)]() mutable { return Convert(source, params, std::move(buffer)); });
+    return RunOnWorker([source = _grey, params, buffer = std::move(buffer)]() mutable {
+        return Convert(source, params, std::move(buffer));
+    });
 }
 
 }  // namespace kavrel

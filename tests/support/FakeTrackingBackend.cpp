@@ -49,7 +49,8 @@ TrackableId FakeTrackingBackend::AddFloor(Vec3 center, Vec2 size) {
 }
 
 TrackableId FakeTrackingBackend::AddWall(Vec3 center, Vec3 normal, Vec2 size) {
-    return AddPlane({center, LookRotation(Axis::Up, normal)}, size, PlaneAlignment::Vertical, PlaneClassification::Wall);
+    return AddPlane({center, LookRotation(Axis::Up, normal)}, size, PlaneAlignment::Vertical,
+                    PlaneClassification::Wall);
 }
 
 PlaneState& FakeTrackingBackend::UpdatePlane(TrackableId plane) {
@@ -121,7 +122,8 @@ void FakeTrackingBackend::Raycast(const Ray& ray, TrackableType types, std::vect
         }
         if (IsInside(plane.Boundary, {local.x, local.z})) kinds = kinds | TrackableType::PlaneWithinPolygon;
         kinds = kinds & types;
-        if (kinds != TrackableType::None) hits.push_back({{point, plane.CenterPose.Rotation}, *distance, kinds, plane.Id});
+        if (kinds != TrackableType::None)
+            hits.push_back({{point, plane.CenterPose.Rotation}, *distance, kinds, plane.Id});
     }
     std::ranges::stable_sort(hits.begin() + earlier, hits.end(), {}, &ARRaycastHit::Distance);
 }

@@ -24,7 +24,8 @@ protected:
     template <class T>
     Connection Note(Signal<const TrackableChanges<T>&>& signal) {
         return signal.Connect([this](const TrackableChanges<T>& change) {
-            notes.append(QString("+%1 ~%2 -%3").arg(change.Added.size()).arg(change.Updated.size()).arg(change.Removed.size()));
+            notes.append(
+                QString("+%1 ~%2 -%3").arg(change.Added.size()).arg(change.Updated.size()).arg(change.Removed.size()));
         });
     }
 

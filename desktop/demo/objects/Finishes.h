@@ -24,7 +24,7 @@ inline const Finish Oak{.Name = "Oak", .Glossiness = 0.35F, .Picture = &Patterns
 inline const Finish Slate{.Name = "Slate", .Colour = 0x62676b, .Glossiness = 0.4F, .Bumps = &Patterns::SlateHeights};
 
 /// A finish's material id is its place here, counted from 1. Clients cache by id, so add only at the end.
-inline const std::array Served{&Ceramic, &Chrome,   &Mirror, &CabinetMirror, &Light, &Brass,
-                               &Glass,   &Graphite, &Sage,   &Towel,         &Oak,   &Slate, &Gap};
+inline const std::array Served{&Ceramic,  &Chrome, &Mirror, &CabinetMirror, &Light, &Brass, &Glass,
+                               &Graphite, &Sage,   &Towel,  &Oak,           &Slate, &Gap};
 
 }  // namespace kavrel::demo::Finishes

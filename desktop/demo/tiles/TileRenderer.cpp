@@ -32,9 +32,7 @@ Bond BondOf(const Tile& tile) {
     const int columns = std::max(2, static_cast<int>(std::lround(span / tile.Size.x)));
     const auto rowGroups = std::lround(static_cast<float>(columns) * aspect / static_cast<float>(rowsToRealign));
     // A tile's size is nominal: it runs from the middle of one joint to the middle of the next.
-    return {tile.Size,
-            {columns, static_cast<int>(rowGroups) * rowsToRealign},
-            1 / static_cast<float>(rowsToRealign)};
+    return {tile.Size, {columns, static_cast<int>(rowGroups) * rowsToRealign}, 1 / static_cast<float>(rowsToRealign)};
 }
 
 struct Sample {
@@ -52,7 +50,8 @@ public:
         std::vector<int> lines(side);
         std::iota(lines.begin(), lines.end(), 0);
         QtConcurrent::blockingMap(lines, [&](int y) {
-            Face face{.Colors = tile.Color->Colors, .Size = tile.Size - JointWidth, .Pixel = std::max(_step.x, _step.y)};
+            Face face{
+                .Colors = tile.Color->Colors, .Size = tile.Size - JointWidth, .Pixel = std::max(_step.x, _step.y)};
             for (int x = 0; x < side; ++x) {
                 Vec2 at = (corner + (Vec2(x, y) + 0.5F) * _step) / bond.Pitch;
                 const int row = static_cast<int>(at.y);

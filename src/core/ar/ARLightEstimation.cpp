@@ -30,7 +30,8 @@ void ARLightEstimation::Listen() {
 }
 
 void ARLightEstimation::BeforeRender() {
-    if (Arrow && _cameraManager) Arrow->SetPosition(_cameraManager->Object().WorldPose() * (Axis::Forward * ArrowDistance));
+    if (Arrow && _cameraManager)
+        Arrow->SetPosition(_cameraManager->Object().WorldPose() * (Axis::Forward * ArrowDistance));
 }
 
 void ARLightEstimation::OnFrame(const LightEstimate& frame) {

@@ -36,8 +36,8 @@ Task<> ARQRProvider::Process(CpuImage image) {
         return static_cast<int>(static_cast<float>(length) * _settings.TextureScaleFactor);
     };
     const QSize size(scaled(image.Width()), scaled(image.Height()));
-    QImage grey =
-        co_await image.ConvertAsync({.OutputSize = size, .MirrorVertically = true}, std::exchange(_grayscalePixels, {}));
+    QImage grey = co_await image.ConvertAsync({.OutputSize = size, .MirrorVertically = true},
+                                              std::exchange(_grayscalePixels, {}));
     if (!self || grey.isNull()) co_return;
 
     const auto text = co_await RunOnWorker([&grey] { return QrDecoder::DecodeGrey(grey); });

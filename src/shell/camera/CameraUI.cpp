@@ -59,7 +59,8 @@ void CameraUI::OnDebugButtonClick() {
 void CameraUI::CheckPermission(bool openSettingsOnFailure) {
     _isOutOfFocusDueToPermissionPopup = true;
     CameraPermissionWrapper::RequestCameraPermission(
-        _services->NativePlugin, _services->Permission, [this, self = QPointer(this), openSettingsOnFailure](bool granted) {
+        _services->NativePlugin, _services->Permission,
+        [this, self = QPointer(this), openSettingsOnFailure](bool granted) {
             if (!self || !IsShown()) return;
             if (granted) {
                 TurnOnCamera();
@@ -108,7 +109,7 @@ Task<bool> CameraUI::WaitThreeFrames() {
     const int run = _cameraRun;
     Clock& clock = _services->Engine.GetClock();
     for (int frame = 0; frame < 3; ++frame) co_await clock.EndOfFrame();
-    co_return self && _cameraRun == run;
+    co_return self&& _cameraRun == run;
 }
 
 void CameraUI::LateUpdate() {
@@ -140,7 +141,8 @@ Task<> CameraUI::Decode(QImage picture) {
         if (self) self->_qrDecodeInProgress = false;
     });
     const std::optional<QString> text = co_await RunOnWorker([picture] {
-        return QrDecoder::DecodeColour(TextureExtensions::ResizeFast(picture, picture.width() / 4, picture.height() / 4));
+        return QrDecoder::DecodeColour(
+            TextureExtensions::ResizeFast(picture, picture.width() / 4, picture.height() / 4));
     });
     if (self && text) co_await OnCodeFound(*text);
 }

@@ -18,7 +18,8 @@ public:
             Resource, [&scene, &ui](SceneObject& object) { object.AddComponent<DebugIndicator>(scene, ui); });
     }
 
-    DebugIndicator(SceneObject& object, Scene& scene, const UiRoot& ui) : Component(object), _mark(scene, ui, "Kavrel.Shell", "DebugMark", Order) {}
+    DebugIndicator(SceneObject& object, Scene& scene, const UiRoot& ui)
+        : Component(object), _mark(scene, ui, "Kavrel.Shell", "DebugMark", Order) {}
 
 private:
     static constexpr int Order = 900;

@@ -42,7 +42,7 @@ TooltipHelper {
         text: label.text
     }
 
-    NumberAnimation on opacity {
+    NumberAnimation on opacity  {
         duration: Theme.duration
         from: 0
         to: 1

@@ -40,7 +40,8 @@ void TooltipController::Init(IEventProxyBroker& broker, Clock& clock, const Loca
 
     for (const Tooltip& tooltip : tooltips) _rules.push_back({tooltip});
     for (Rule& rule : _rules) {
-        for (const QString& name : rule.ShowEvents + rule.HideEvents) _eventCache.emplace_back(name.toStdString(), &rule);
+        for (const QString& name : rule.ShowEvents + rule.HideEvents)
+            _eventCache.emplace_back(name.toStdString(), &rule);
         if (rule.TooltipCondition == Tooltip::Condition::Start) Show(rule);
     }
 

@@ -31,7 +31,9 @@ protected:
         return names;
     }
 
-    void TapOn(const QString& object) { Tap(Vec2(rig.MainCamera.WorldToScreenPoint(engine.FindObject(object)->Position()))); }
+    void TapOn(const QString& object) {
+        Tap(Vec2(rig.MainCamera.WorldToScreenPoint(engine.FindObject(object)->Position())));
+    }
 };
 
 class SlowRoomCorner : public RoomCorner {
@@ -150,7 +152,8 @@ TEST_F(RoomCorner, RenderersThatShareANameAreOneSurfaceOnTheLater) {
     ASSERT_EQ(corner.Surfaces().size(), 2);
     EXPECT_EQ(corner.Surfaces()[0].MeshRenderer, descriptor.TiledSurfaces[2].TiledSurfaceRenderer);
     EXPECT_EQ(corner.DefaultSurface(), &corner.Surfaces()[0].TiledSurface);
-    EXPECT_THROW(BuiltinCornerProvider(engine, SkinManager::Of(qml)).DestroyGeometry(&descriptor), InvalidOperationError);
+    EXPECT_THROW(BuiltinCornerProvider(engine, SkinManager::Of(qml)).DestroyGeometry(&descriptor),
+                 InvalidOperationError);
 }
 
 }  // namespace

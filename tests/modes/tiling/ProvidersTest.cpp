@@ -38,9 +38,11 @@ struct TileProviders : testing::Test, TileServices {
 
 TEST(TileSizeText, ReadsWhatThePlatformSends) {
     const std::vector<std::pair<const char*, Vec3>> cases{
-        {"30x60", {30, 60, 0}},          {" 30 x 60 x 0.9 cm", {30, 60, 0.9F}}, {"30X60", {0, 0, 0}},
-        {"30", {0, 0, 0}},               {"1x2x3x4", {0, 0, 0}},                {"30,5xabc", {305, 0, 0}},
-        {"-1x2-x(3)", {-1, -2, -3}},     {"+$7x.5x1.2.3", {7, 0.5F, 0}},        {"-(1)x,5x()", {0, 0, 0}},
+        {"30x60", {30, 60, 0}},      {" 30 x 60 x 0.9 cm", {30, 60, 0.9F}},
+        {"30X60", {0, 0, 0}},        {"30", {0, 0, 0}},
+        {"1x2x3x4", {0, 0, 0}},      {"30,5xabc", {305, 0, 0}},
+        {"-1x2-x(3)", {-1, -2, -3}}, {"+$7x.5x1.2.3", {7, 0.5F, 0}},
+        {"-(1)x,5x()", {0, 0, 0}},
     };
     for (const auto& [text, size] : cases) EXPECT_THAT(ParseTileSize(text), Near(size)) << text;
 }
@@ -53,7 +55,8 @@ TEST_F(TileProviders, ACodeBecomesATile) {
 
     ASSERT_TRUE(tile);
     const TileMetadata& metadata = tile->Metadata();
-    EXPECT_THAT((QStringList{tile->ItemQrCodeSource(), tile->PreviewUrl(), metadata.Id, metadata.Name, metadata.Description, metadata.BrandName}),
+    EXPECT_THAT((QStringList{tile->ItemQrCodeSource(), tile->PreviewUrl(), metadata.Id, metadata.Name,
+                             metadata.Description, metadata.BrandName}),
                 ElementsAre("sku/t:7&a", "https://p/7", "7", "S-7", "Grey", "Brand"));
     EXPECT_EQ(metadata.Series, "Series");
     EXPECT_EQ(metadata.UsageArea, "");
@@ -103,7 +106,9 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
         SCOPED_TRACE(reply.toStdString());
         const QString tile = QString::number(++id);
         const auto index = static_cast<int>(step);
-        const QString url = QStringList{ItemUrl(tile), HashUrl(tile, "21"), Api + "info/" + tile + "-21", Api + "hash/" + tile + "-21-d"}.at(index);
+        const QString url = QStringList{ItemUrl(tile), HashUrl(tile, "21"), Api + "info/" + tile + "-21",
+                                        Api + "hash/" + tile + "-21-d"}
+                                .at(index);
         const QString root = QStringList{"ItemInfo", "SurfaceInfo", "TextureInfo", "TileTextures"}.at(index);
         const QString key = step == Step::Item ? Link(tile) : url;
 
@@ -145,7 +150,8 @@ TEST_F(TileProviders, DebuggingUsesStagingAndPutsFailuresOnTheClipboard) {
     Http.Reply(staging + "tileid/7/groutid/21", "h");
     Http.Reply(staging + "info/h", R"({"size_x":1,"size_y":1})");
     EXPECT_THROW(Describe("7"), InvalidOperationError);
-    EXPECT_EQ(clipboard.text(), "Input data: {\"size_x\":1,\"size_y\":1}\nException: Unable to find diffuse texture in JSON url");
+    EXPECT_EQ(clipboard.text(),
+              "Input data: {\"size_x\":1,\"size_y\":1}\nException: Unable to find diffuse texture in JSON url");
 
     Http.Reply(staging + "info/h", R"({"size_x": 1, "size_y": 1, "diffuse": "d", "templateName": "TILE_MATT"})");
     const TilingTextureDescriptor descriptor = Describe("7");
@@ -157,7 +163,8 @@ TEST_F(TileProviders, TheAlternativeRepeatsThePreviewWithoutTheCredential) {
     TressolaTileTextureProvider previews(General, Http);
     TileMetadata metadata;
     metadata.TileSize = {200, 100, 8};
-    const auto descriptor = Await(previews.GetTiledSurfaceInfo(std::make_shared<TileInfo>("", metadata, "https://p/7"), "21", 5));
+    const auto descriptor =
+        Await(previews.GetTiledSurfaceInfo(std::make_shared<TileInfo>("", metadata, "https://p/7"), "21", 5));
     EXPECT_EQ(descriptor.TiledSurfacePhysicalSize, Vec2(200, 100));
     EXPECT_EQ(descriptor.TilingDiffuseTextureUrl, "https://p/7");
 

@@ -72,8 +72,8 @@ protected:
     SessionServiceIntegration::Settings sessionSettings;
     SessionServiceIntegration integration{sessionSettings, network, clock};
     ARTileQRUtil qrUtil{services.General};
-    std::unique_ptr<ARTileReceiver> receiver =
-        std::make_unique<ARTileReceiver>(hub, qrUtil, views, services.MakeDownloader(hub), integration, services.General);
+    std::unique_ptr<ARTileReceiver> receiver = std::make_unique<ARTileReceiver>(
+        hub, qrUtil, views, services.MakeDownloader(hub), integration, services.General);
 };
 
 TEST_F(TileRoads, ACodeOrALinkWithThePrefixBringsItsTile) {
@@ -208,7 +208,8 @@ TEST(SessionServiceIntegrationHelper, TheFirstFloorDecides) {
     auto withoutFeature = SessionOf({complete});
     withoutFeature.Features = session::SessionFeatures::PresentationActivity;
 
-    EXPECT_EQ(TryGetApplicableDataFromSession(SessionOf({otherName, complete}), surface), (KvConnectSurfaceData{"7", "25"}));
+    EXPECT_EQ(TryGetApplicableDataFromSession(SessionOf({otherName, complete}), surface),
+              (KvConnectSurfaceData{"7", "25"}));
     for (const session::Session& useless : {SessionOf({withoutGrout, complete}), withoutFeature,
                                             session::Session{.Features = session::SessionFeatures::Presentation}}) {
         EXPECT_FALSE(TryGetApplicableDataFromSession(useless, surface));

@@ -51,14 +51,17 @@ TEST_F(TiledSurfaces, AMaterialTakesItsPresetAndExactlyTheMapsThatThereAre) {
     EXPECT_EQ(builder.BuildMaterial(surface), scene.GetResources().LoadMaterial(TilingResources::EmptySurface));
 
     const auto map = [] { return std::make_shared<Texture>(QImage()); };
-    auto& textures = surface.TilingData.TilingTextureInfo.emplace(Vec2(600, 300), "TILE_GLOSSY", map(), map(), map(), map());
+    auto& textures =
+        surface.TilingData.TilingTextureInfo.emplace(Vec2(600, 300), "TILE_GLOSSY", map(), map(), map(), map());
     const auto material = builder.BuildMaterial(surface);
     const auto maps = [&] {
         return std::array{material->MainTexture(), material->GetTexture(Property::BumpMap),
-                          material->GetTexture(Property::MetallicGlossMap), material->GetTexture(Property::ParallaxMap)};
+                          material->GetTexture(Property::MetallicGlossMap),
+                          material->GetTexture(Property::ParallaxMap)};
     };
     const auto keywords = [&] {
-        return std::array{material->IsKeywordEnabled(Keyword::NormalMap), material->IsKeywordEnabled(Keyword::MetallicGlossMap),
+        return std::array{material->IsKeywordEnabled(Keyword::NormalMap),
+                          material->IsKeywordEnabled(Keyword::MetallicGlossMap),
                           material->IsKeywordEnabled(Keyword::ParallaxMap)};
     };
     EXPECT_EQ(maps(), textures.Textures());

@@ -37,18 +37,25 @@ struct TileServices {
         return buffer.data();
     }
 
-    QString Link(const QString& tile) const { return TileUrlHelper::GetTileQrCodeUrl(General.ARTileQRCodePrefix, tile); }
+    QString Link(const QString& tile) const {
+        return TileUrlHelper::GetTileQrCodeUrl(General.ARTileQRCodePrefix, tile);
+    }
     QString ItemUrl(const QString& tile) const {
         return Urls::Format(ItemSettings.ItemInfoProviderEndpoint, {Urls::QueryValue(Link(tile))});
     }
-    static QString HashUrl(const QString& tile, const QString& grout) { return Api + "tileid/" + tile + "/groutid/" + grout; }
+    static QString HashUrl(const QString& tile, const QString& grout) {
+        return Api + "tileid/" + tile + "/groutid/" + grout;
+    }
 
     /// A 600 x 300 mm tile with a diffuse texture and a normal map. The pair's hash is "tile-grout".
     void Serve(const QString& tile, const QString& grout = "21") {
         const QString hash = tile + "-" + grout;
-        Http.Reply(ItemUrl(tile), QString(R"({"ObjectID": "%1", "Size": "600x300", "ObjectAvailable": true})").arg(tile).toUtf8());
+        Http.Reply(ItemUrl(tile),
+                   QString(R"({"ObjectID": "%1", "Size": "600x300", "ObjectAvailable": true})").arg(tile).toUtf8());
         Http.Reply(HashUrl(tile, grout), hash.toUtf8());
-        Http.Reply(Api + "info/" + hash, QString(R"({"size_x": 0.6, "size_y": 0.3, "diffuse": "%1-d", "normal_map": "%1-n"})").arg(hash).toUtf8());
+        Http.Reply(
+            Api + "info/" + hash,
+            QString(R"({"size_x": 0.6, "size_y": 0.3, "diffuse": "%1-d", "normal_map": "%1-n"})").arg(hash).toUtf8());
         Http.Reply(Api + "hash/" + hash + "-d", Png());
         Http.Reply(Api + "hash/" + hash + "-n", Png());
     }

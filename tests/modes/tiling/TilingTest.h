@@ -26,7 +26,9 @@ public:
         co_return co_await builtin->GetDefaultCornerGeometry();
     }
 
-    void DestroyGeometry(const RoomCornerGeometryDescriptor* descriptor) override { _builtin.DestroyGeometry(descriptor); }
+    void DestroyGeometry(const RoomCornerGeometryDescriptor* descriptor) override {
+        _builtin.DestroyGeometry(descriptor);
+    }
 
 private:
     BuiltinCornerProvider _builtin;
@@ -42,7 +44,9 @@ protected:
     explicit TilingTest(Seconds cornerDelay = {}) {
         const SkinManager& skin = SkinManager::Of(qml);
         TilingResources::AddTo(scene.GetResources(), skin, ARLooks(skin));
-        views.Initialize(viewSettings, [this] { ++rotateRequests; }, std::make_unique<DelayedCornerProvider>(engine, skin, cornerDelay));
+        views.Initialize(
+            viewSettings, [this] { ++rotateRequests; },
+            std::make_unique<DelayedCornerProvider>(engine, skin, cornerDelay));
         floor = device.AddFloor({0, FloorY, 0});
         Step();
     }
@@ -61,7 +65,8 @@ protected:
     /// A 600 x 300 mm tile with a diffuse texture of its own.
     static SurfaceTilingData Tiling(const QString& tile) {
         return {5, "21", TileServices::Tile(tile),
-                TilingTextureInfo{.TiledSurfacePhysicalSize = {600, 300}, .TilingDiffuseTexture = std::make_shared<Texture>(QImage())}};
+                TilingTextureInfo{.TiledSurfacePhysicalSize = {600, 300},
+                                  .TilingDiffuseTexture = std::make_shared<Texture>(QImage())}};
     }
 
     /// A square metre, with its first point at (0, 1).
@@ -85,7 +90,9 @@ protected:
         return *object->GetComponent<T>();
     }
 
-    const Material& MaterialOf(const QString& object) const { return *ComponentOf<MeshRenderer>(object).SharedMaterial(); }
+    const Material& MaterialOf(const QString& object) const {
+        return *ComponentOf<MeshRenderer>(object).SharedMaterial();
+    }
 
     DefaultTilingSettings defaults;
     TileView::Settings viewSettings{static_cast<int>(Layer::InteractiveObjects), "TileSurface"};

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include <ProtocolMaterial.pb.h>
 #include <QString>
+
+#include <ProtocolMaterial.pb.h>
 #include <SaniProtocol.pb.h>
 
 #include "engine/graphics/Texture.h"

@@ -4,7 +4,8 @@
 
 namespace kavrel::ARPlan {
 
-void ARPlanUI::Init(Engine& engine, IEventHub& eventBus, ARPlanQRScanUI& qrScanUI, ItemDirectoryBrowser& itemBrowser, ARThermalControlManagement& thermalManagement) {
+void ARPlanUI::Init(Engine& engine, IEventHub& eventBus, ARPlanQRScanUI& qrScanUI, ItemDirectoryBrowser& itemBrowser,
+                    ARThermalControlManagement& thermalManagement) {
     ModeScreen::Init(engine, eventBus);
     _qrScanUI = &qrScanUI;
     _itemBrowser = &itemBrowser;

@@ -17,7 +17,8 @@ class ARPlanUI : public kavrel::ModeScreen {
 public:
     using ModeScreen::ModeScreen;
 
-    void Init(Engine& engine, IEventHub& eventBus, ARPlanQRScanUI& qrScanUI, ItemDirectoryBrowser& itemBrowser, ARThermalControlManagement& thermalManagement);
+    void Init(Engine& engine, IEventHub& eventBus, ARPlanQRScanUI& qrScanUI, ItemDirectoryBrowser& itemBrowser,
+              ARThermalControlManagement& thermalManagement);
 
     Q_INVOKABLE void OnScanQrCodeButtonClick();
     Q_INVOKABLE void OnItemBrowserButtonClick();

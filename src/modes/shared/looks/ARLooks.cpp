@@ -54,7 +54,8 @@ ARPlaneMeshVisualizer& ARLooks::AddDetectedPlane(SceneObject& plane) const {
 }
 
 ARPointReticle& ARLooks::AddPointReticle(SceneObject& object) const {
-    const auto addRing = [&](const char* name, float radius, const std::shared_ptr<Material>& material) -> SceneObject& {
+    const auto addRing = [&](const char* name, float radius,
+                             const std::shared_ptr<Material>& material) -> SceneObject& {
         SceneObject& ring = object.CreateChild(name);
         // The dark rim keeps a light ring visible on a light floor.
         AddShape(ring, Primitives::Ring(radius - 0.015F, radius + 0.003F), _rim);

@@ -1,4 +1,5 @@
 // A LoadingOverlay's error panel. Set `text` to say what could not be loaded.
+
 NoticeToast {
     alarming: true
     iconName: "error_outline"

@@ -4,7 +4,6 @@
 //     actions         in the bar, after the catalogue button; one
 //     tools           a column at the right edge, or in landscape under the home button; up to three
 //     contextActions  a row above the bar, or in landscape at the bottom; up to four
-//
 //     ModeFrame {
 //         screen: root
 //         onCatalogueClicked: root.OnItemBrowserButtonClick()
