@@ -1,6 +1,7 @@
 #include "support/ARTest.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 namespace kavrel::test {
 
@@ -39,6 +40,15 @@ void ARTest::PressEscape() {
     for (const bool down : {true, false}) {
         engine.GetInput().PostEscape(down);
         Step();
+    }
+}
+
+void ARTest::TearDown() {
+    CloseScene();
+    // A resumed task may hand more work to a worker; a few rounds see that through too.
+    for (int round = 0; round == 0 || (round < 4 && QThreadPool::globalInstance()->activeThreadCount() > 0); ++round) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 }
 

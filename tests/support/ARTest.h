@@ -18,7 +18,9 @@ class ARTest : public testing::Test {
 protected:
     explicit ARTest(float originScale = 1);
 
-    void TearDown() override { CloseScene(); }
+    /// Closes the scene, then lets work that is still on a worker come back, as it would in the running app, so that
+    /// no coroutine is left waiting when the test ends.
+    void TearDown() override;
 
     /// Frames of a sixtieth of a second.
     void Step(int frames = 1);
