@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QDataStream>
+#include <QIODevice>
 
 #include <draco/compression/encode.h>
 
