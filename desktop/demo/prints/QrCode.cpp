@@ -53,7 +53,8 @@ QImage DrawQrCard(const QString& text, const QString& heading, const QString& ca
 
     // A whole number of pixels for each module keeps them all alike.
     const QImage code = DrawQrCode(text, 1);
-    QRect codeArea(QPoint(), code.size() * (CardWidth / code.width()));
+    const int modulePixels = CardWidth / code.width();
+    QRect codeArea(QPoint(), code.size() * modulePixels);
     codeArea.moveCenter({CardWidth / 2, HeadingHeight + CardWidth / 2});
     painter.drawImage(codeArea, code);
 
