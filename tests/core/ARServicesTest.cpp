@@ -202,8 +202,8 @@ TEST(PlaneMeshGenerator, MakesAFanOrLeavesTheMeshAlone) {
 }
 
 TEST(PlaneMeshGenerator, TheTextureFollowsTheRoomNotThePlanesHeading) {
-    const auto uvOf = [](Vec3 world, float heading, float textureRotation) {
-        const Pose plane{{}, YawRotation(heading)};
+    const auto uvOf = [](Vec3 world, float heading, float textureRotation, bool facingDown = false) {
+        const Pose plane{{}, YawRotation(heading) * AngleAxis(facingDown ? 180 : 0, Axis::Right)};
         const Vec3 start = plane.Inverse() * Vec3(1, 0, 1);
         std::vector<Vec2> uvs;
         KavrelARPlaneMeshGenerator::GenerateUvs(uvs, plane, std::vector{plane.Inverse() * world}, {start.x, start.z},
@@ -213,6 +213,8 @@ TEST(PlaneMeshGenerator, TheTextureFollowsTheRoomNotThePlanesHeading) {
     for (const float heading : {0.0F, 37.0F, 180.0F}) {
         EXPECT_THAT(uvOf({3, 0, 2}, heading, 0), Near(Vec2(2, 1))) << heading;
         EXPECT_THAT(uvOf({3, 0, 2}, heading, 90), Near(Vec2(-1, 2))) << heading;
+        EXPECT_THAT(uvOf({3, 0, 2}, heading, 0, true), Near(Vec2(2, 1))) << "facing down, " << heading;
+        EXPECT_THAT(uvOf({3, 0, 2}, heading, 90, true), Near(Vec2(-1, 2))) << "facing down, " << heading;
     }
 }
 

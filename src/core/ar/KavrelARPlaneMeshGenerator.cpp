@@ -9,8 +9,9 @@ namespace {
 Quat Swing(Quat rotation) {
     const Vec3 normal = rotation * Axis::Up;
     const Quat twist(rotation.w, normal * glm::dot(Vec3(rotation.x, rotation.y, rotation.z), normal));
-    // A plane that faces straight down has no twist to speak of.
-    if (glm::length(twist) <= 1e-5F) return rotation;
+    // A plane that faces straight down has no twist to speak of, whatever its heading: its texture then lies along
+    // the room's own axes.
+    if (glm::length(twist) <= 1e-5F) return Quat(1, 0, 0, 0);
     return glm::inverse(glm::normalize(twist)) * rotation;
 }
 
