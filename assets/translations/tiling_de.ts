@@ -23,11 +23,11 @@
     <name>Terms</name>
     <message>
         <source>Aim at the floor and tap out the area to tile.</source>
-        <translation>Boden anvisieren und die Ecken der Fläche antippen.</translation>
+        <translation>Zielen Sie auf den Boden und tippen Sie die Ecken der Fläche an.</translation>
     </message>
     <message>
         <source>Pick a tile from the catalogue, or scan its code.</source>
-        <translation>Fliese im Katalog wählen oder ihren Code scannen.</translation>
+        <translation>Wählen Sie eine Fliese im Katalog oder scannen Sie ihren Code.</translation>
     </message>
     <message>
         <source>Aim at the floor and tap to place the corner.</source>
