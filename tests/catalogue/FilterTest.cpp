@@ -94,6 +94,8 @@ TEST(Filter, SortsSizesAsNumbersUnlessOneValueIsNoSize) {
     for (const char* name : {"C", "de_DE"}) {
         const CurrentLocale locale(name);
         EXPECT_THAT(sorted({"20x40", "7.5x15", "120x60", "20x20"}), ElementsAre("7.5x15", "20x20", "20x40", "120x60"));
+        EXPECT_THAT(sorted({"300x150", "149.225x149.225", "20x20"}),
+                    ElementsAre("20x20", "149.225x149.225", "300x150"));
         EXPECT_THAT(sorted({"20x40", "large", "120x60"}), ElementsAre("120x60", "20x40", "large"));
     }
 }

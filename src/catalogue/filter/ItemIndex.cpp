@@ -19,8 +19,10 @@ namespace kavrel {
 namespace {
 
 std::optional<double> ParseNumber(const QString& text) {
-    // A tile's size is written with a decimal point in every locale.
-    for (const QLocale& locale : {QLocale(), QLocale::c()}) {
+    // A tile's size is written with a decimal point in every locale. So a point or a comma is never read as a
+    // thousands separator, or 149.225 would be 149225 where the point groups digits.
+    for (QLocale locale : {QLocale(), QLocale::c()}) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
         bool parsed = false;
         const double number = locale.toDouble(text, &parsed);
         if (parsed && !qIsNaN(number)) return number;
