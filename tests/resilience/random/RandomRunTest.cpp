@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include <QRegularExpression>
 
@@ -15,13 +16,13 @@ namespace {
 TEST(RandomRun, FiveThousandActionsGetEverywhereAndBreakNothing) {
     const LogCapture log;
     Backend backend;
-    std::set<QString> visited;
+    std::set<std::string> visited;
     {
         SteppedApp app(backend);
         RandomUser user(app, backend, qEnvironmentVariableIntValue("KAVREL_RANDOM_SEED"));
         for (int action = 0; action < 5000; ++action) {
             user.Act();
-            visited.insert(app.Scenes.ActiveSceneName());
+            visited.insert(app.Scenes.ActiveSceneName().toStdString());
             if (action % 40 == 0) app.Draw();
         }
         EXPECT_GT(user.Taps().size(), 70U) << "different controls";

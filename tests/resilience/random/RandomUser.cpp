@@ -60,8 +60,14 @@ void RandomUser::TapControl() {
     // A mode takes a while to get into.
     if (chosen.Item->objectName() == "homeButton" && !OneIn(6)) return;
 
-    const std::size_t taps = OneIn(12) ? 2 + Below(12) : 1;
-    for (std::size_t tap = 0; tap < taps; ++tap) _app.Perform(_app.Fingers.Tap(chosen.Area.center()));
+    // Now and then a burst of taps. The logo hides the debug scene behind its tenth tap, so it often gets a long one.
+    const bool logo = chosen.Item->objectName() == "eggButton";
+    const std::size_t taps = logo && OneIn(2) ? 10 + Below(4) : OneIn(12) ? 2 + Below(12) : 1;
+    // A burst ends where the screen changes, as a person's would.
+    const QString scene = _app.Scenes.ActiveSceneName();
+    for (std::size_t tap = 0; tap < taps && _app.Scenes.ActiveSceneName() == scene; ++tap) {
+        _app.Perform(_app.Fingers.Tap(chosen.Area.center()));
+    }
 }
 
 void RandomUser::TapAnywhere() {
