@@ -46,9 +46,11 @@ void ARTest::PressEscape() {
 void ARTest::TearDown() {
     CloseScene();
     // A resumed task may hand more work to a worker; a few rounds see that through too.
-    for (int round = 0; round == 0 || (round < 4 && QThreadPool::globalInstance()->activeThreadCount() > 0); ++round) {
-        QThreadPool::globalInstance()->waitForDone();
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    for (int round = 0; round < 4; ++round) {
+        workers.waitForDone();
         QCoreApplication::processEvents();
+        if (workers.activeThreadCount() == 0) break;
     }
 }
 
