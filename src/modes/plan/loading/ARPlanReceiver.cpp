@@ -7,14 +7,20 @@ namespace kavrel::ARPlan {
 ARPlanReceiver::ARPlanReceiver(ARPlanProjectDownloader& downloader, const IQRUtil& qrUtil, IEventHub& eventBus,
                                const OnlineServices& usageStatistics)
     : _downloader(downloader), _qrUtil(qrUtil), _eventBus(eventBus), _usageStatistics(usageStatistics) {
-    _subscriptions.Add<NewQRCodeFoundEvent>(
-        eventBus, [this](const auto& message) { ProcessQrCode(message.Content, Screen::Unchanged); });
+    _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnQrCodeFound);
     _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnNewItemSelected);
-    _subscriptions.Add<ExternalQrCodeDataReceivedEvent>(
-        eventBus, [this](const auto& message) { ProcessQrCode(message.Content, Screen::Waiting); });
+    _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnDeepLinkReceived);
     _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnProjectDownloaded);
     _subscriptions.Add<PreparationCompleteEvent>(eventBus, [this] { OnProjectShown(); });
     _subscriptions.Add<DownloadErrorEvent>(eventBus, [this] { OnRequestFailed(); });
+}
+
+void ARPlanReceiver::OnQrCodeFound(const NewQRCodeFoundEvent& message) {
+    ProcessQrCode(message.Content, Screen::Unchanged);
+}
+
+void ARPlanReceiver::OnDeepLinkReceived(const ExternalQrCodeDataReceivedEvent& message) {
+    ProcessQrCode(message.Content, Screen::Waiting);
 }
 
 void ARPlanReceiver::OnNewItemSelected(const NewBrowserItemSelectedEvent& message) {

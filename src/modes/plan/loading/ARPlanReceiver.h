@@ -30,7 +30,10 @@ private:
         bool IsDownloaded = false;
     };
 
+    void OnQrCodeFound(const NewQRCodeFoundEvent& message);
     void OnNewItemSelected(const NewBrowserItemSelectedEvent& message);
+    /// A QR text or link handed over from outside the scene.
+    void OnDeepLinkReceived(const ExternalQrCodeDataReceivedEvent& message);
     void OnProjectDownloaded(const NewARPlanProjectDownloadedEvent& message);
     void OnProjectShown();
     void OnRequestFailed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <QBuffer>
@@ -31,6 +32,18 @@ HttpRequest ProjectInfoRequest(const ARProjectDataLoader::Services& services, co
 
 Task<JsonProjectInfo> FetchProjectInfo(IHttpClient& http, HttpRequest request) {
     co_return ParseJson(co_await Fetch(http, std::move(request))).get<JsonProjectInfo>();
+}
+
+QString CreatePreviewUrl(const ARProjectDataLoader::Settings& options, const QString& projectId) {
+    return Urls::Format(options.ARProjectPreviewURL, {Urls::PathSegment(projectId)});
+}
+
+/// Takes over what the project-information document says about the scene.
+void ConvertToLoadedProjectInfo(ARProjectInfo& project, const JsonProjectInfo& info) {
+    project.ProjectScale = info.ProjectScale;
+    project.ProjectPaperOffset = info.ProjectPaperOffset;
+    project.RecognitionImagePhysicalSize = info.RecognitionImagePhysicalSize;
+    project.ProjectStartsInOneToOneMode = info.StartsInOneToOneMode;
 }
 
 Json ParseRoomDescription(const QByteArray& text) {
@@ -84,7 +97,7 @@ private:
         : _shared(shared), _projectId(std::move(projectId)), _cancellation(std::move(cancellation)) {}
 
     Task<ProjectPtr> Prepare(QString qrData) {
-        const QString previewUrl = Urls::Format(_shared.Options.ARProjectPreviewURL, {Urls::PathSegment(_projectId)});
+        const QString previewUrl = CreatePreviewUrl(_shared.Options, _projectId);
         std::optional<Contents> contents = co_await LoadCachedProject();
         if (contents && _shared.Reachability.IsInternetReachable()) {
             const auto remote = co_await FetchProjectInfo(_shared.Http, ProjectInfoRequest(_shared, _projectId));
@@ -98,10 +111,7 @@ private:
 
         const JsonProjectInfo& info = contents->Info;
         auto project = std::make_shared<ARProjectInfo>(std::move(qrData), _projectId, info.ProjectName, previewUrl);
-        project->ProjectScale = info.ProjectScale;
-        project->ProjectPaperOffset = info.ProjectPaperOffset;
-        project->RecognitionImagePhysicalSize = info.RecognitionImagePhysicalSize;
-        project->ProjectStartsInOneToOneMode = info.StartsInOneToOneMode;
+        ConvertToLoadedProjectInfo(*project, info);
         project->RoomGeometryBindingInfo = std::move(contents->Room);
         project->RecognitionImage = std::move(contents->RecognitionImage);
         project->GeometryPath = std::move(geometryPath);
@@ -136,15 +146,24 @@ private:
         package.RoomInfo = co_await Fetch(_shared.Http, {.Url = info.LinkProjectJsonModel3D, .Timeout = timeout});
         room = ParseRoomDescription(package.RoomInfo);
 
-        const QByteArray original = co_await DownloadLarge(info.LinkProjectPlanImage, 0);
-        co_await RunOnWorker([&, shorterSide = _shared.Options.RecognitionImageSize] {
-            image = ScaleTexture(Images::Decode(original), shorterSide);
-            package.RecognitionImage = EncodeJpeg(image);
-        });
-
-        package.Geometry = co_await DownloadLarge(info.LinkProjectModel3D, 1);
+        std::tie(image, package.RecognitionImage) = co_await DownloadProjectRecognitionImage(info.LinkProjectPlanImage);
+        package.Geometry = co_await DownloadProjectData(info.LinkProjectModel3D);
         co_return std::move(contents);
     }
+
+    /// The image scaled, and the same as a JPEG. It makes up the first half of the progress.
+    Task<std::pair<QImage, QByteArray>> DownloadProjectRecognitionImage(QString url) {
+        const QByteArray original = co_await DownloadLarge(std::move(url), 0);
+        std::pair<QImage, QByteArray> scaled;
+        co_await RunOnWorker([&, shorterSide = _shared.Options.RecognitionImageSize] {
+            scaled.first = ScaleTexture(Images::Decode(original), shorterSide);
+            scaled.second = EncodeJpeg(scaled.first);
+        });
+        co_return scaled;
+    }
+
+    /// The scene's glTF file. It makes up the second half of the progress.
+    Task<QByteArray> DownloadProjectData(QString url) { return DownloadLarge(std::move(url), 1); }
 
     /// The image and the scene each make up half of the progress.
     Task<QByteArray> DownloadLarge(QString url, float halvesDone) {
@@ -169,7 +188,7 @@ private:
         // By now the working files may be those of another scene's project.
         if (_shared.IsDisposed) co_return QString();
         if (isDownloaded) co_await _shared.Store.WriteRecognitionImage(package.RecognitionImage);
-        co_return co_await _shared.Store.WriteGeometry(package.Geometry);
+        co_return co_await _shared.Store.WriteDataAsync(package.Geometry);
     }
 
     Shared& _shared;

@@ -51,7 +51,7 @@ Task<> ProjectStore::WriteRecognitionImage(QByteArray jpeg) const {
     return Files::WriteAsync(_imagePath, std::move(jpeg));
 }
 
-Task<QString> ProjectStore::WriteGeometry(QByteArray glb) const {
+Task<QString> ProjectStore::WriteDataAsync(QByteArray glb) const {
     co_await Files::WriteAsync(_geometryPath, std::move(glb));
     co_return _geometryPath;
 }

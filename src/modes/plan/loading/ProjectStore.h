@@ -31,8 +31,8 @@ public:
     void Forget(const QString& projectId) const;
 
     Task<> WriteRecognitionImage(QByteArray jpeg) const;
-    /// Gives the file's path.
-    Task<QString> WriteGeometry(QByteArray glb) const;
+    /// Writes the scene's glTF file, and gives its path.
+    Task<QString> WriteDataAsync(QByteArray glb) const;
 
 private:
     ICache& _cache;
