@@ -12,7 +12,7 @@ namespace kavrel {
 using namespace ARPlan;
 
 ARPlanDependencyInstaller::ARPlanDependencyInstaller(Scene& scene, SharedInstaller& shared)
-    : ARInstallerBase(scene, shared, {.OriginScale = OneToOneView::ScaleMultiplier}),
+    : ARInstallerBase(scene, shared, {.OriginScale = OneToOneView::SCALE_MULTIPLIER}),
       _imageAnchor(Rig.TrackedImageManager, shared.Settings.ARImageTrackingSettings),
       _planeAnchor(shared.Hub, Rig.AnchorManager, Rig.PlaneManager),
       _qrUtil(shared.Settings.GeneralSettings),

@@ -36,7 +36,7 @@ Json Wall(const char* name, int x, int z) {
 
 }  // namespace
 
-PlanTest::PlanTest() : ARTest(OneToOneView::ScaleMultiplier) {
+PlanTest::PlanTest() : ARTest(OneToOneView::SCALE_MULTIPLIER) {
     AddAnchorTemplates(scene.GetResources(), Color::White());
     SceneObject& host = scene.CreateObject("Plan mode");
     host.AddComponent<KavrelEnvironmentProbeManager>(rig.EnvironmentProbeManager,

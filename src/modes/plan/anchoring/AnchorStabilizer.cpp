@@ -4,14 +4,14 @@
 
 namespace kavrel::ARPlan {
 
-Vec3 AnchorStabilizer::Average::Add(Vec3 sample) {
+Vec3 AnchorStabilizer::Samples::Add(Vec3 sample) {
     Sum += sample;
     ++Count;
-    return Value();
+    return CalculateAverage();
 }
 
 Vec3 AnchorStabilizer::StabilizePosition(Vec3 position) {
-    if (glm::distance(position, _position.Value()) > _clearThresholdDistance) {
+    if (glm::distance(position, _position.CalculateAverage()) > _clearThresholdDistance) {
         Log::Development("Position moved too far, resetting stabilizer");
         _position = {};
     }
@@ -19,7 +19,7 @@ Vec3 AnchorStabilizer::StabilizePosition(Vec3 position) {
 }
 
 Vec3 AnchorStabilizer::StabilizeAngle(Vec3 angles) {
-    if (glm::any(glm::greaterThan(glm::abs(angles - _angles.Value()), Vec3(_clearThresholdAngle)))) {
+    if (glm::any(glm::greaterThan(glm::abs(angles - _angles.CalculateAverage()), Vec3(_clearThresholdAngle)))) {
         Log::Development("Rotation moved too far, resetting stabilizer");
         _angles = {};
     }

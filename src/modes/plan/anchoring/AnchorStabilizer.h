@@ -17,8 +17,11 @@ public:
     Vec3 StabilizeAngle(Vec3 angles);
 
 private:
-    struct Average {
-        Vec3 Value() const { return Count == 0 ? Vec3(0) : Vec3(Sum / static_cast<double>(Count)); }
+    /// Kept as their sum and their count.
+    struct Samples {
+        /// Zero while there are none.
+        Vec3 CalculateAverage() const { return Count == 0 ? Vec3(0) : Vec3(Sum / static_cast<double>(Count)); }
+        /// Gives the new average.
         Vec3 Add(Vec3 sample);
 
         glm::dvec3 Sum{};
@@ -27,8 +30,8 @@ private:
 
     float _clearThresholdDistance;
     float _clearThresholdAngle;
-    Average _position;
-    Average _angles;
+    Samples _position;
+    Samples _angles;
 };
 
 }  // namespace kavrel::ARPlan

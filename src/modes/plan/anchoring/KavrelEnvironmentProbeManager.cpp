@@ -40,8 +40,12 @@ void KavrelEnvironmentProbeManager::OnGeometryPositionChanged(Vec3 position) {
 
     if (!_environmentProbeManager.SupportsManualPlacement()) return;
     if (_dynamicEnvironmentProbe) _environmentProbeManager.RemoveEnvironmentProbe(*_dynamicEnvironmentProbe);
-    _dynamicEnvironmentProbe = _environmentProbeManager.AddEnvironmentProbe({.Position = position});
+    _dynamicEnvironmentProbe = CreateEnvironmentProbeAtPosition(position);
     _updatePending = true;
+}
+
+AREnvironmentProbe* KavrelEnvironmentProbeManager::CreateEnvironmentProbeAtPosition(Vec3 position) {
+    return _environmentProbeManager.AddEnvironmentProbe({.Position = position});
 }
 
 SceneObject& KavrelEnvironmentProbeManager::CreateProbeObject() {

@@ -20,6 +20,8 @@ private:
     void Update() override;
     void OnGeometryPositionChanged(Vec3 position);
     SceneObject& CreateProbeObject();
+    /// One that the device keeps up to date.
+    AREnvironmentProbe* CreateEnvironmentProbeAtPosition(Vec3 position);
 
     AREnvironmentProbeManager& _environmentProbeManager;
     /// Carries the reflection probe, of either kind.

@@ -33,10 +33,15 @@ RoomGeometryBinding::Objects FindObjects(const Json::array_t& names, const Candi
     return objects;
 }
 
+/// As the description gives it: unlike the centroid, a normal is not mirrored here.
+Vec3 ParseNormal(const Json& normal) {
+    return ParseVector(normal);
+}
+
 RoomGeometryBinding::CollisionObject ParseElement(const Json& element, const char* faceKey,
                                                   const Candidates& candidates) {
     return {.Object = FindObjectByName(element.at("Name"), candidates),
-            .Normal = ParseVector(element.at("Normal")),
+            .Normal = ParseNormal(element.at("Normal")),
             .CollisionPlaneObject = FindObjectByName(element.at(faceKey), candidates)};
 }
 

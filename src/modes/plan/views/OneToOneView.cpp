@@ -21,7 +21,7 @@ void AddLight(SceneObject& geometryParent, const RoomGeometryBinding& room) {
     Light& light = object.AddComponent<Light>(LightType::Point);
     light.Shadows = LightShadows::Soft;
     light.Resolution = ShadowResolution::Low;
-    light.Range = std::max(room.RoomBounds.Size().x, room.RoomBounds.Size().z) * OneToOneView::ScaleMultiplier;
+    light.Range = std::max(room.RoomBounds.Size().x, room.RoomBounds.Size().z) * OneToOneView::SCALE_MULTIPLIER;
     light.Intensity = 1.1F;
 }
 
@@ -30,7 +30,7 @@ void AddReflection(SceneObject& geometryParent, const Bounds& room) {
     object.SetLocalPosition(room.Center());
     auto& probe = object.AddComponent<ReflectionProbe>();
     probe.Mode = ReflectionProbe::Source::Realtime;
-    probe.Size = room.Size() * OneToOneView::ScaleMultiplier;
+    probe.Size = room.Size() * OneToOneView::SCALE_MULTIPLIER;
     probe.Resolution = 512;
     probe.BoxProjection = true;
     probe.Importance = 32767;
@@ -63,7 +63,7 @@ OneToOneView::OneToOneView(SceneObject& object, IEventHub& eventBus, KavrelARVir
 void OneToOneView::InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
     ARPlanViewBase::InitializeProject(std::move(newProject), sceneBuildResult);
     const auto& [sceneParent, geometryParent, room] = sceneBuildResult;
-    geometryParent.SetLocalScale(Vec3(ScaleMultiplier));
+    geometryParent.SetLocalScale(Vec3(SCALE_MULTIPLIER));
     if (room) {
         AddLight(geometryParent, *room);
         AddReflection(geometryParent, room->RoomBounds);

@@ -14,7 +14,7 @@ namespace kavrel::ARPlan {
 class OneToOneView : public ARPlanViewBase {
 public:
     /// World units to a metre of the project. The scene's session origin must have the same scale.
-    static constexpr float ScaleMultiplier = 100;
+    static constexpr float SCALE_MULTIPLIER = 100;
 
     OneToOneView(SceneObject& object, IEventHub& eventBus, KavrelARVirtualPlaneAnchor& planeAnchor,
                  ARRaycastManager& raycastManager, PlayerInput& playerInput, AppLifecycle& lifecycle);

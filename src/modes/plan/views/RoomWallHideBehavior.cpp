@@ -59,6 +59,13 @@ void RoomWallHideBehavior::AddElement(const RoomGeometryBinding::CollisionObject
                                       SceneObject& slabParent) {
     if (!element.Object || !element.CollisionPlaneObject) return;
 
+    SceneObject& slab = CreateCollisionObject(element, scaling, slabParent);
+    const auto renderers = element.Object->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    _elements.push_back({&slab, {renderers.begin(), renderers.end()}});
+}
+
+SceneObject& RoomWallHideBehavior::CreateCollisionObject(const RoomGeometryBinding::CollisionObject& element,
+                                                         Vec3 scaling, SceneObject& slabParent) {
     SceneObject& slab = slabParent.CreateChild(element.Object->Name + "_Collision");
     slab.ObjectLayer = Layer::Hidden;
     try {
@@ -67,8 +74,7 @@ void RoomWallHideBehavior::AddElement(const RoomGeometryBinding::CollisionObject
         Log::Error("Convex collider was not generated for a mesh " + element.Object->Name +
                    ". Probably coplanar polygon.");
     }
-    const auto renderers = element.Object->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
-    _elements.push_back({&slab, {renderers.begin(), renderers.end()}});
+    return slab;
 }
 
 void RoomWallHideBehavior::Update() {

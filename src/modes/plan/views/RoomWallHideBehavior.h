@@ -25,6 +25,9 @@ private:
 
     void Update() override;
     void AddElement(const RoomGeometryBinding::CollisionObject& element, Vec3 scaling, SceneObject& slabParent);
+    /// The element's slab, without a collider when its face has no usable mesh. The element has both its objects.
+    static SceneObject& CreateCollisionObject(const RoomGeometryBinding::CollisionObject& element, Vec3 scaling,
+                                              SceneObject& slabParent);
 
     WeakRef<Camera> _mainCamera;
     WeakRef<SceneObject> _roomCenter;

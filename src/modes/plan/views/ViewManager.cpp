@@ -24,8 +24,7 @@ ViewManager::ViewManager(SceneObject& object, IEventHub& eventBus, const ARRig& 
       _oneToOneView(
           object.CreateChild("One To One View")
               .AddComponent<OneToOneView>(eventBus, planeAnchor, rig.RaycastManager, playerInput, lifecycle)) {
-    _subscriptions.Add<NewARPlanProjectDownloadedEvent>(
-        eventBus, [this](const auto& message) { Spawn(BuildProject(message.Content)); });
+    _subscriptions.Add(eventBus, this, &ViewManager::OnNewProjectDownloadedEvent);
     _subscriptions.Add(eventBus, this, &ViewManager::OnARModeSwitch);
     _subscriptions.Add<DataDownloadStartedEvent>(eventBus, [this] { _build.Cancel(); });
 }
@@ -49,6 +48,10 @@ void ViewManager::OnDestroy() {
 
 void ViewManager::OnARModeSwitch(const ARModeSwitchEvent& message) {
     message.Content == ARToggleMode::Right ? SetOneToOneViewActive() : SetPlanViewActive();
+}
+
+void ViewManager::OnNewProjectDownloadedEvent(const NewARPlanProjectDownloadedEvent& message) {
+    Spawn(BuildProject(message.Content));
 }
 
 Task<> ViewManager::BuildProject(ProjectPtr project) {

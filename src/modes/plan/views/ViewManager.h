@@ -21,6 +21,7 @@ public:
 private:
     void OnDestroy() override;
     void OnARModeSwitch(const ARModeSwitchEvent& message);
+    void OnNewProjectDownloadedEvent(const NewARPlanProjectDownloadedEvent& message);
     Task<> BuildProject(ProjectPtr project);
     void AssembleViews(const ProjectPtr& project, SceneObject& geometry);
     void DestroyCurrentResources();
