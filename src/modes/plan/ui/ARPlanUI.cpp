@@ -10,7 +10,7 @@ void ARPlanUI::Init(Engine& engine, IEventHub& eventBus, ARPlanQRScanUI& qrScanU
     _qrScanUI = &qrScanUI;
     _itemBrowser = &itemBrowser;
     _thermalManagement = &thermalManagement;
-    HideDuringDownloads();
+    HideDuringDownloads([this] { ProjectPreparationEnded(); });
     ModeSwitch->Init(eventBus);
 }
 

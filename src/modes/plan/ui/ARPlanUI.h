@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE void OnScanQrCodeButtonClick();
     Q_INVOKABLE void OnItemBrowserButtonClick();
 
+    /// Shows the screen again when a download has ended: with its project on show, cancelled or failed.
+    void ProjectPreparationEnded() { Show(); }
+
     ModeSwitchUI* ModeSwitch = nullptr;
     TooltipController* Tooltips = nullptr;
 

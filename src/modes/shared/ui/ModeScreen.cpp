@@ -23,8 +23,9 @@ void ModeScreen::OnHomeButtonClick() {
     Log::Guarded([this] { _engine->LoadScene(SceneNames::MainMenu); });
 }
 
-void ModeScreen::HideDuringDownloads() {
-    SubscribeToDownloadEnd(_downloadSubscriptions, *_eventBus, [this] { Show(); });
+void ModeScreen::HideDuringDownloads(std::function<void()> onEnded) {
+    if (!onEnded) onEnded = [this] { Show(); };
+    SubscribeToDownloadEnd(_downloadSubscriptions, *_eventBus, onEnded);
     _downloadSubscriptions.Add<ExternalQrCodeDataReceivedEvent>(*_eventBus, [this] { Hide(); });
 }
 

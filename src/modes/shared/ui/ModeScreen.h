@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/events/Subscriptions.h"
 #include "engine/ui/Panel.h"
 #include "platform/Signal.h"
@@ -26,8 +28,9 @@ public:
 
     void Init(Engine& engine, IEventHub& eventBus);
 
-    /// From now on a QR text or link from outside hides the screen, and the end of any download shows it.
-    void HideDuringDownloads();
+    /// From now on a QR text or link from outside hides the screen, and the end of any download shows it: through
+    /// `onEnded`, where one is given.
+    void HideDuringDownloads(std::function<void()> onEnded = {});
 
     /// Hides the screen until the user leaves `scanPanel`. After a successful scan it stays hidden.
     void OpenScanPanel(QRScanUIBase& scanPanel);
