@@ -9,8 +9,8 @@
 namespace kavrel::CameraPermissionWrapper {
 
 /// Answers yes at once when the app may use the camera; otherwise asks the user, and answers when they have.
-inline void RequestCameraPermission(INativePlugin& nativePlugin, ICameraPermission& permission,
-                                    std::function<void(bool granted)> onRequestComplete) {
+inline void RequestCameraPermissionImpl(INativePlugin& nativePlugin, ICameraPermission& permission,
+                                        std::function<void(bool granted)> onRequestComplete) {
     if (nativePlugin.HasCameraPermission()) {
         onRequestComplete(true);
         return;

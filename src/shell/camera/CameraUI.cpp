@@ -48,6 +48,10 @@ void CameraUI::OnHidden() {
 }
 
 void CameraUI::OnAdjustPermissionButtonClick() {
+    OnAdjustPermissionButtonClickImpl();
+}
+
+void CameraUI::OnAdjustPermissionButtonClickImpl() {
     Log::Guarded([this] { CheckPermission(true); });
 }
 
@@ -58,7 +62,7 @@ void CameraUI::OnDebugButtonClick() {
 
 void CameraUI::CheckPermission(bool openSettingsOnFailure) {
     _isOutOfFocusDueToPermissionPopup = true;
-    CameraPermissionWrapper::RequestCameraPermission(
+    CameraPermissionWrapper::RequestCameraPermissionImpl(
         _services->NativePlugin, _services->Permission,
         [this, self = QPointer(this), openSettingsOnFailure](bool granted) {
             if (!self || !IsShown()) return;

@@ -64,8 +64,9 @@ public:
     void TurnOnCamera();
 
     Q_INVOKABLE void OnBackButtonClick() { Hide(); }
-    /// Asks again, and opens the system settings on a refusal.
+    /// Both ask again, and open the system settings on a refusal.
     Q_INVOKABLE void OnAdjustPermissionButtonClick();
+    Q_INVOKABLE void OnAdjustPermissionButtonClickImpl();
     Q_INVOKABLE void OnDebugButtonClick();
 
     CameraPicture* Image = nullptr;
