@@ -38,7 +38,7 @@ TEST(SessionSerializer, ReadsAndWritesAWholeDocument) {
     const Session session = Read(document);
 
     EXPECT_TRUE(session.HasFeature(SessionFeatures::Presentation));
-    EXPECT_FALSE(session.IsEmpty());
+    EXPECT_FALSE(SessionExtensions::IsEmpty(session));
     EXPECT_EQ(session.Basket.value().Items.at(0), Item());
     EXPECT_EQ(std::get<SaniItem>(session.Basket.value().Items.at(1)).OrderNumber, "o");
     const TilePresentationObject floor(session.Presentation.value().Objects.at(0));
@@ -52,7 +52,7 @@ TEST(SessionSerializer, ReadsAndWritesAWholeDocument) {
 
 TEST(SessionSerializer, WhatIsMissingKeepsItsDefault) {
     EXPECT_EQ(Read(R"({"productId": "wrong case", "Unknown": 1})"), Session());
-    EXPECT_TRUE(Read(R"({"ProductId": " ", "SessionProperties": [{}]})").IsEmpty());
+    EXPECT_TRUE(SessionExtensions::IsEmpty(Read(R"({"ProductId": " ", "SessionProperties": [{}]})")));
     EXPECT_FALSE(Read(R"({"Features": 12})").HasFeature(SessionFeatures::Presentation));
     EXPECT_THAT(Read(R"({"Presentation": {"Objects": [null, {"Items": null}]}})").Presentation.value().Objects,
                 ElementsAre(PresentationObject()));
@@ -106,7 +106,7 @@ TEST(SessionModel, ATypedViewFitsOnlyItsOwnType) {
 
     EXPECT_EQ(SaniPresentationObject(sani).SaniItem, basin);
     EXPECT_EQ(tile.FindProperty("tilingAngle").Value, 45);
-    EXPECT_TRUE(sani.FindProperty("tilingAngle").IsDefault());
+    EXPECT_TRUE(CustomPropertyExtensions::IsDefault(sani.FindProperty("tilingAngle")));
     EXPECT_THROW(TilePresentationObject{sani}, InvalidOperationError);
     EXPECT_THROW(SaniPresentationObject{tile}, InvalidOperationError);
 }

@@ -14,10 +14,17 @@ struct CustomProperty {
     Text Name;
     Json Value;
 
-    /// Whether this is the empty pair, which a search that finds nothing gives.
-    bool IsDefault() const { return !Name && Value.is_null(); }
     bool operator==(const CustomProperty&) const = default;
 };
+
+namespace CustomPropertyExtensions {
+
+/// Whether this is the empty pair, which a search that finds nothing gives.
+inline bool IsDefault(const CustomProperty& property) {
+    return !property.Name && property.Value.is_null();
+}
+
+}  // namespace CustomPropertyExtensions
 
 enum class ItemDirectoryBindingType { Series, Items };
 

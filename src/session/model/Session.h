@@ -53,13 +53,17 @@ struct Session {
         return (static_cast<int>(Features) & static_cast<int>(feature)) == static_cast<int>(feature);
     }
 
-    /// The session properties do not count.
-    bool IsEmpty() const {
-        return ProductId.value_or(QString()).trimmed().isEmpty() && Features == SessionFeatures::None && !Basket &&
-               !Presentation && !Activity;
-    }
-
     bool operator==(const Session&) const = default;
 };
+
+namespace SessionExtensions {
+
+/// The session properties do not count.
+inline bool IsEmpty(const Session& session) {
+    return session.ProductId.value_or(QString()).trimmed().isEmpty() && session.Features == SessionFeatures::None &&
+           !session.Basket && !session.Presentation && !session.Activity;
+}
+
+}  // namespace SessionExtensions
 
 }  // namespace kavrel::session
