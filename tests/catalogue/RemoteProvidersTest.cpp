@@ -11,6 +11,7 @@
 #include "core/net/NetworkException.h"
 #include "support/Await.h"
 #include "support/FakeHttpClient.h"
+#include "support/WireBytes.h"
 
 namespace kavrel::test {
 namespace {
@@ -118,6 +119,21 @@ TEST_F(RemoteProvidersTest, OneBadReplyFailsTheWholeList) {
     tiles.add_objects();
     Reply(BoltTiles, tiles);
     EXPECT_THROW(Await(provider.GetItems()), FormatError);
+}
+
+TEST_F(RemoteProvidersTest, ATextThatIsNotUtf8LosesOnlyItsBadBytes) {
+    using namespace Wire;
+    const QString bad = QChar(QChar::ReplacementCharacter);
+    // The order number and the series are read; the price and the description's language are not.
+    const QByteArray first = Hex("10 01") + Field("2A", "A\xFF") + Field("32", Entry("English", "S\xE2\x82")) +
+                             Field("42", Entry("\xC0", "d")) + Field("4A", "9\xFE");
+    http.Reply(AcmeTiles, Field("0A", Field("0A", first)) + Field("0A", Field("0A", Hex("10 02") + Field("2A", "B"))));
+
+    const ItemList items = Await(Make<TileDirectoryBrowserProvider>({"Acme"}).GetItems());
+    ASSERT_THAT(Names(items), ElementsAre("A" + bad, "B"));
+    const TileMetadata& tile = dynamic_cast<const TileInfo&>(*items[0]).Metadata();
+    EXPECT_EQ(tile.Series, "S" + bad + bad);
+    EXPECT_EQ(tile.Description, "d");
 }
 
 TEST_F(RemoteProvidersTest, AListFinishesAfterItsProviderHasGone) {

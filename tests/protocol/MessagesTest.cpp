@@ -8,27 +8,15 @@
 #include "protocol/ParseMessage.h"
 #include "protocol/ProtocolErrors.h"
 #include "support/Matchers.h"
+#include "support/WireBytes.h"
 
-// The bytes here are written by hand, so that a wrong number or type in a schema cannot agree with itself.
 namespace kavrel {
 namespace {
 
 using namespace MiscExtensions;
 using namespace webprotocol;
+using namespace test::Wire;
 using testing::ElementsAre;
-
-QByteArray Hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
-
-/// A length-delimited field of less than 128 bytes.
-QByteArray Field(const char* tag, const QByteArray& content) {
-    return Hex(tag) + static_cast<char>(content.size()) + content;
-}
-
-QByteArray Entry(const QByteArray& language, const QByteArray& text) {
-    return Field("0A", Field("0A", language) + Field("12", text));
-}
 
 QByteArray Texts(const char* tag, const QByteArray& text) {
     return Field(tag, Entry("L", text));

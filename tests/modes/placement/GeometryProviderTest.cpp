@@ -4,8 +4,10 @@
 #include "Records.h"
 #include "core/net/NetworkException.h"
 #include "platform/Images.h"
+#include "protocol/MiscExtensions.h"
 #include "support/Await.h"
 #include "support/Matchers.h"
+#include "support/WireBytes.h"
 
 namespace kavrel::ARPlace {
 namespace {
@@ -36,6 +38,18 @@ TEST_F(GeometryProvider, CachesOnlyARecordThatParsesAndReplacesOneThatDoesNot) {
     Http.Fail(url);
     EXPECT_TRUE(Await(Provider->GetItem("Acme", "1")).has_objectdata());
     EXPECT_EQ(Http.Requests.size(), 2);
+}
+
+TEST_F(GeometryProvider, ARecordWithATextThatIsNotUtf8IsKeptAndReadWithoutItsBadBytes) {
+    using namespace test::Wire;
+    // The name is read; the global id and the preview's placeholder are not.
+    const QByteArray metadata = Field("0A", "Acme") + Field("22", "\xC0") + Field("2A", Entry("English", "Basin\xFF"));
+    Http.Reply(Url("item", 1), Field("0A", Field("0A", metadata)) + Field("2A", "\xFE"));
+
+    const webprotocol::SaniItem item = Await(Provider->GetItem("Acme", "1"));
+    EXPECT_EQ(MiscExtensions::ConvertToString(item.objectdata().metadata().name(), "German"),
+              "Basin" + QString(QChar::ReplacementCharacter));
+    EXPECT_TRUE(Cache.IsCached("SaniItem", Url("item", 1)));
 }
 
 TEST_F(GeometryProvider, CachesATextureUnscrambledOnceItDecodes) {

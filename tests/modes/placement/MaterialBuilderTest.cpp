@@ -6,6 +6,7 @@
 #include "support/ARTest.h"
 #include "support/Await.h"
 #include "support/Matchers.h"
+#include "support/WireBytes.h"
 
 namespace kavrel::ARPlace {
 namespace {
@@ -73,6 +74,15 @@ TEST_F(Materials, ATextureReplacesTheColourAndABumpMapServesOnlyWithoutANormalMa
     EXPECT_EQ(material->GetTexture(Property::BumpMap)->Image().pixel(0, 0), qRgba(128, 128, 255, 128));
     EXPECT_TRUE(material->IsKeywordEnabled(Keyword::NormalMap));
     EXPECT_TRUE(builder.MaterialContainsBumpMap);
+}
+
+TEST_F(Materials, ARecordWithATextThatIsNotUtf8FindsItsTextureByWhatIsLeftOfTheName) {
+    using namespace test::Wire;
+    // The diffuse map is read; the reflection map is not.
+    backend.Http.Reply(Backend::Url("material", 2), Field("42", "oak\xFF") + Field("5A", "\xFE"));
+    record = test::Await(backend.Provider->GetMaterial("Acme", "2"));
+    backend.ServeTexture(("oak" + QString(QChar::ReplacementCharacter)).toUtf8(), Qt::yellow);
+    EXPECT_EQ(Build()->MainTexture()->Image().pixelColor(0, 0), Qt::yellow);
 }
 
 TEST(GreyscaleToNormal, NormalsLeanAwayFromAPeakAlsoAcrossTheEdges) {
