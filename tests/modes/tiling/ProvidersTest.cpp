@@ -117,10 +117,35 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
         EXPECT_ANY_THROW(Load(tile));
         EXPECT_FALSE(Cache.IsCached(root, key));
 
+        // Any text is a hash, so a cached one cannot be told to be spoilt.
+        if (step == Step::Hash) continue;
         Serve(tile);
         Cache.Store(root, key, reply);
         EXPECT_NO_THROW(Load(tile));
         EXPECT_NE(Cache.Load(root, key), reply);
+    }
+}
+
+TEST_F(TileProviders, NothingIsAskedTwiceAndAFailureIsReportedOnceWithTheAddressThatFailed) {
+    const KvLog::SettingsBinding tracing(General);
+    General.IsDebug = true;
+    const QString hashUrl = "http://dev.kavrel.example:11111/api/tileid/7/groutid/21";
+    const QString descriptorUrl = "http://dev.kavrel.example:11111/api/info/h";
+    Http.Reply(hashUrl, "h");
+    Http.Fail(descriptorUrl, 503);
+    for (const bool hashIsCached : {false, true}) {
+        SCOPED_TRACE(hashIsCached ? "with the hash cached" : "with nothing cached");
+        if (hashIsCached) Cache.Store("SurfaceInfo", hashUrl, "h");
+        Http.Requests.clear();
+        const test::LogCapture log;
+
+        EXPECT_THAT([&] { Describe("7"); }, testing::ThrowsMessage<NetworkException>(
+                                                testing::StrEq(("ServerError at: " + descriptorUrl).toStdString())));
+        const QStringList requested = hashIsCached ? QStringList{descriptorUrl} : QStringList{hashUrl, descriptorUrl};
+        EXPECT_EQ(Http.RequestedUrls(), requested);
+        EXPECT_EQ(log.Lines().filter("GetTiledSurfaceInfo Getting texture").size(), 1);
+        EXPECT_TRUE(log.Contains("GetTiledSurfaceInfo Getting texture descriptor from: " + descriptorUrl));
+        EXPECT_EQ(Cache.IsCached("SurfaceInfo", hashUrl), hashIsCached) << "a hash that led nowhere was kept";
     }
 }
 

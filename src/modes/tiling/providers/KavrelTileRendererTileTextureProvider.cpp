@@ -55,10 +55,14 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
     std::shared_ptr<const TileInfo> tileInfo, QString groutId, float /*groutSize*/) {
     const QString url = Urls::Format(_general.IsDebug ? _settings.HashAPI_Staging : _settings.HashAPI,
                                      {Urls::PathSegment(tileInfo->Metadata().Id), Urls::PathSegment(groutId)});
-    const auto download = [&] { return Download(url, "Getting texture hash: "); };
-    // Any text looks like a hash, so one proves usable only by leading to a descriptor.
-    const auto read = [this](const QByteArray& hash) { return GetDescriptor(QString::fromUtf8(hash)); };
-    co_return co_await FetchCached(_cache, "SurfaceInfo", url, download, read);
+    const auto text = [](const QByteArray& hash) { return QString::fromUtf8(hash); };
+    if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, text)) co_return co_await GetDescriptor(*cached);
+
+    // Any text looks like a hash, so one is kept only once it has led to a descriptor.
+    const QByteArray hash = co_await Download(url, "Getting texture hash: ");
+    TilingTextureDescriptor descriptor = co_await GetDescriptor(text(hash));
+    co_await _cache.StoreAsync("SurfaceInfo", url, hash);
+    co_return descriptor;
 }
 
 Task<std::shared_ptr<Texture>> KavrelTileRendererTileTextureProvider::GetTexture(QString url,
