@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QThread>
+
 #include <gmock/gmock.h>
 
 #include "core/events/messages/Messages.h"
@@ -84,6 +86,37 @@ TEST_P(DownloadFaults, ShowTheErrorPanelForAWhileAndTheNextTrySucceeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DownloadFaults, testing::ValuesIn(DownloadRoads()), testing::PrintToStringParamName());
+
+TEST_F(ServiceFaults, AReplyThatTricklesInEndsWithItsRequestsTimeOut) {
+    GeneralSettings& general = backend.Settings.GeneralSettings;
+    general.WebRequestTimeout = 2;
+    general.ExtendedWebRequestTimeout = 3;
+    const DownloadRoad tile = DownloadRoads().front();
+    // The item information has the plain time-out, the tile renderer the extended one.
+    for (const auto& [request, timeout] : {std::pair("/GetBasketObjectInfo", Seconds(general.WebRequestTimeout)),
+                                           std::pair("/api/info/", Seconds(general.ExtendedWebRequestTimeout))}) {
+        SCOPED_TRACE(request);
+        backend.EmptyCache();
+        app.Open(tile.Scene);
+        RunInto(request, Fault::Trickled, [&] { tile.Start(app, backend); });
+
+        // The app's time keeps pace with the trickle, so a time-out that only waited for a silence would never end.
+        Seconds passed{};
+        const auto runUntil = [&](Seconds end) {
+            for (constexpr Seconds Frame = 50ms; passed < end; passed += Frame) {
+                QThread::msleep(50);
+                app.Step(Frame);
+            }
+        };
+        runUntil(timeout - 500ms);
+        EXPECT_FALSE(app.Shows("errorPanel")) << "before the time-out";
+        runUntil(timeout + 1s);
+        EXPECT_TRUE(app.Shows("errorPanel")) << "after the time-out";
+
+        backend.Traffic.Heal();
+        app.Pass(3s);
+    }
+}
 
 TEST_F(ServiceFaults, ACatalogueListOffersARetryThatSucceeds) {
     struct Tab {

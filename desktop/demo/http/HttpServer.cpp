@@ -134,6 +134,13 @@ private:
                                                   return false;
                                               });
                 break;
+            case Reply::Sending::ByteByByte:
+                response.set_content_provider(reply.Body.size(), reply.ContentType.toStdString(),
+                                              [body = reply.Body](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  std::this_thread::sleep_for(Reply::TrickleInterval);
+                                                  return sink.write(body.constData() + offset, 1);
+                                              });
+                break;
             case Reply::Sending::Nothing:
                 shutdown(_current, SHUT_RDWR);
                 break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -21,17 +23,20 @@ struct Request {
 };
 
 struct Reply {
-    enum class Sending { Whole, HalfTheBody, Nothing };
+    enum class Sending { Whole, HalfTheBody, Nothing, ByteByByte };
 
     static Reply Ok(const QByteArray& contentType, const QByteArray& body) { return {200, contentType, body}; }
     static Reply Text(int status, const QString& text) { return {status, "text/plain; charset=utf-8", text.toUtf8()}; }
     static Reply NotFound() { return Text(404, "Not found"); }
 
+    static constexpr std::chrono::milliseconds TrickleInterval{300};
+
     int Status = 200;
     QByteArray ContentType;
     QByteArray Body;
     QMap<QString, QString> Headers;
-    /// What goes out; the connection is closed after anything less than the whole.
+    /// What goes out; the connection is closed after anything less than the whole. Byte by byte, the body takes
+    /// `TrickleInterval` a byte.
     Sending Sent = Sending::Whole;
 };
 

@@ -45,6 +45,7 @@ Reply Traffic::Pass(const Request& request, const std::function<Reply()>& answer
 
     Reply reply = answer();
     if (fault == Fault::CutOff) reply.Sent = Reply::Sending::HalfTheBody;
+    if (fault == Fault::Trickled) reply.Sent = Reply::Sending::ByteByByte;
     return reply;
 }
 

@@ -19,6 +19,7 @@ enum class Fault {
     Unavailable,  ///< status 503
     Junk,         ///< status 200 with a body that is no JSON, XML, image or protocol message
     Empty,        ///< status 200 without a body
+    Trickled,     ///< the reply a byte at a time, a few hundred milliseconds apart
 };
 
 /// Stands between the server and the services: remembers the latest requests, and spoils the replies to chosen ones.
