@@ -6,6 +6,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ReflectionProbe.h"
+#include "support/GlbBuilder.h"
 #include "support/Matchers.h"
 
 namespace kavrel::test {
@@ -66,6 +67,20 @@ TEST_F(OnThePlan, TheModelStandsOnItsPrintAndOpensTowardsTheViewer) {
     EXPECT_THAT(HiddenWallsSeenFrom({-0.4F, 0.3F, -0.3F}), ElementsAre("South", "West"));
     EXPECT_THAT(HiddenWallsSeenFrom({0, 0.4F, 0.4F}), ElementsAre("North"));
     EXPECT_THAT(HiddenWallsSeenFrom({0, 0.5F, -0.001F}), IsEmpty());
+}
+
+TEST_F(OnThePlan, AnEmptyNameInTheRoomDescriptionNamesNoObject) {
+    Offer("1", Json::object(), {{"CeilingName", ""}, {"CeilingConnectedObjects", {""}}});
+    GlbBuilder glb;
+    glb.AddPolygon("Floor 1", {{0, 0, 0}, {4, 0, 0}, {4, 0, -3}, {0, 0, -3}});
+    glb.AddPolygon("Ceiling", {{0, 2.5F, 0}, {4, 2.5F, 0}, {4, 2.5F, -3}, {0, 2.5F, -3}});
+    // Exporters leave group nodes unnamed.
+    glb.Root["scenes"][0]["nodes"] = {glb.Add("nodes", {{"children", {0, 1}}})};
+    http.Reply(Address("scene"), glb.Pack());
+
+    Open("1");
+    EXPECT_TRUE(engine.FindObject("Floor 1"));
+    EXPECT_TRUE(engine.FindObject("Ceiling"));
 }
 
 TEST_F(OnThePlan, TheModelGlidesAfterItsPrintAndReturnsWithIt) {

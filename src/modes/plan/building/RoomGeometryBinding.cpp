@@ -21,7 +21,10 @@ glm::dvec3 ParseVector(const Json& vector) {
 
 SceneObject* FindObjectByName(const Json& name, const Candidates& candidates) {
     if (name.is_null()) return nullptr;
-    const auto match = std::ranges::find(candidates, name.get<QString>(), &SceneObject::Name);
+    // An empty name would take the first unnamed object, which may be the root of the whole room.
+    const auto text = name.get<QString>();
+    if (text.isEmpty()) return nullptr;
+    const auto match = std::ranges::find(candidates, text, &SceneObject::Name);
     return match == candidates.end() ? nullptr : *match;
 }
 
