@@ -230,6 +230,11 @@ TEST_F(AtFullScale, APlacedRoomStepsAsideForTheScannerAndThePlanView) {
     EXPECT_FALSE(showsAfter(ARModeSwitchEvent(this, ARToggleMode::Left)));
     EXPECT_FALSE(showsAfter(QRCodeScanningStateChanged(this, false)));
     EXPECT_TRUE(showsAfter(ARModeSwitchEvent(this, ARToggleMode::Right)));
+
+    // Disabled, the view takes neither taps nor messages any more.
+    engine.FindObject("One To One View")->GetComponent<OneToOneView>()->SetEnabled(false);
+    EXPECT_FALSE(input.Player.IsEnabled());
+    EXPECT_TRUE(showsAfter(QRCodeScanningStateChanged(this, true)));
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ void OneToOneView::OnAction() {
     }
 }
 
+void OneToOneView::OnDisable() {
+    // It subscribes only once, when it is made: disabled, it is done with.
+    _subscriptions.Clear();
+    _playerInput.Player.Disable();
+}
+
 void OneToOneView::OnDestroy() {
     _subscriptions.Clear();
     _playerInput.Player.Disable();

@@ -26,6 +26,7 @@ public:
 private:
     void UpdateImpl() override {}
     void OnAction() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnEnvironmentMapped();
     void OnQrCodeScanningStateChanged(const QRCodeScanningStateChanged& message);
