@@ -158,6 +158,11 @@ TEST_F(PlanLoading, AFailedDownloadIsOneErrorAndLeavesTheShownProject) {
     EXPECT_EQ(CountObjects("Floor 2"), 2);
     Open("2");
     EXPECT_EQ(messages.Count<PreparationCompleteEvent>(), 1);
+
+    // Whoever awaits a download learns why it failed.
+    EXPECT_THROW(Await(downloader.DownloadProject("plans/x", {})), ArgumentError);
+    http.Fail(Address("info"), 404);
+    EXPECT_THROW(Await(downloader.DownloadProject("plans/1", {})), NetworkException);
 }
 
 TEST_F(PlanLoading, AProjectThatCannotBeBuiltIsAnErrorAndIsDownloadedAfresh) {

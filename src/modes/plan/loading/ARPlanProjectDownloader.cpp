@@ -24,10 +24,11 @@ Task<> ARPlanProjectDownloader::DownloadProject(QString qrCodeContent, Cancellat
         if (!id) throw ArgumentError("The link names no project: " + qrCodeContent);
         project = co_await _loader.DownloadAndPrepareProject(qrCodeContent, *id, cancellation);
     } catch (const std::exception& error) {
-        if (!self) co_return;
-        _eventBus.Publish(DownloadErrorEvent(this));
-        if (BuildInfo::IsDevelopmentBuild()) Log::Error(QString::fromUtf8(error.what()));
-        co_return;
+        if (self) {
+            _eventBus.Publish(DownloadErrorEvent(this));
+            if (BuildInfo::IsDevelopmentBuild()) Log::Error(QString::fromUtf8(error.what()));
+        }
+        throw;
     }
 
     Note("Download finished.");

@@ -12,8 +12,8 @@ public:
     ARPlanProjectDownloader(const ARProjectDataLoader::Services& services, const IQRUtil& qrUtil)
         : _eventBus(services.Hub), _loader(services), _qrUtil(qrUtil) {}
 
-    /// Ends in `NewARPlanProjectDownloadedEvent` or `DownloadErrorEvent`; in neither once it has been cancelled, or
-    /// the scene has closed.
+    /// Ends in `NewARPlanProjectDownloadedEvent`, or in `DownloadErrorEvent` and then fails with the error that ended
+    /// the download. Once it has been cancelled, or the scene has closed, it announces neither.
     Task<> DownloadProject(QString qrCodeContent, CancellationSource cancellation);
 
     /// Makes the next request for that project a download, whatever the cache holds.

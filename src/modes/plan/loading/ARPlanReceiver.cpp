@@ -42,8 +42,10 @@ void ARPlanReceiver::OnProjectShown() {
 }
 
 void ARPlanReceiver::OnRequestFailed() {
-    // A project that cannot be built would fail from the cache for ever.
-    if (_request && _request->IsDownloaded && _request->ProjectId) _downloader.Forget(*_request->ProjectId);
+    // A failed download is learnt from the downloader itself; this is a project that came but cannot be built.
+    if (!_request || !_request->IsDownloaded) return;
+    // Such a project would fail from the cache for ever.
+    if (_request->ProjectId) _downloader.Forget(*_request->ProjectId);
     _request.reset();
 }
 
@@ -63,7 +65,17 @@ void ARPlanReceiver::Start(const QString& text, const std::optional<QString>& pr
         return;
     }
     _request = Request{.ProjectId = projectId};
-    Spawn(_downloader.DownloadProject(text, _request->Cancellation));
+    Spawn(Download(text, _request->Cancellation));
+}
+
+Task<> ARPlanReceiver::Download(QString text, CancellationSource cancellation) {
+    const WeakRef self(this);
+    try {
+        co_await _downloader.DownloadProject(std::move(text), cancellation);
+    } catch (const std::exception&) {
+        // The downloader has told the screens. The same project may be asked for again at once.
+        if (self && _request && _request->Cancellation == cancellation) _request.reset();
+    }
 }
 
 }  // namespace kavrel::ARPlan

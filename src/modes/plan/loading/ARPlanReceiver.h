@@ -14,7 +14,7 @@ namespace kavrel::ARPlan {
 
 /// The entry of the plan mode. It starts a download for each project that a QR code, a link or the catalogue asks for,
 /// unless that project is on show or on its way already. A newer request supersedes the one under way.
-class ARPlanReceiver {
+class ARPlanReceiver final : public Referable {
 public:
     ARPlanReceiver(ARPlanProjectDownloader& downloader, const IQRUtil& qrUtil, IEventHub& eventBus,
                    const OnlineServices& usageStatistics);
@@ -39,6 +39,7 @@ private:
     void OnRequestFailed();
     void ProcessQrCode(const QString& text, Screen screen);
     void Start(const QString& text, const std::optional<QString>& projectId, Screen screen);
+    Task<> Download(QString text, CancellationSource cancellation);
 
     ARPlanProjectDownloader& _downloader;
     const IQRUtil& _qrUtil;
