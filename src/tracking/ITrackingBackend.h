@@ -18,6 +18,7 @@ struct TrackingCapabilities {
     bool MutableImageLibrary = true;
     bool ManualProbePlacement = true;
     bool EnvironmentDepth = true;
+    /// The service has a configuration that meshes the surroundings.
     bool Meshing = false;
 };
 

@@ -73,6 +73,23 @@ TEST_F(MeasuringTheOutline, TheDrawingFollowsUndoClearAndTheFloorsHeight) {
     EXPECT_THAT(device.World.Anchors, IsEmpty());
 }
 
+// Wall snapping is whatever the device can do, or else what the settings say.
+TEST_F(MeasuringTheOutline, OnlyADeviceThatCanMeshDecidesOnWallSnapping) {
+    ARMeasureRaycaster raycaster(rig.RaycastManager, floor, rig.MainCamera);
+    struct Case {
+        bool Before;
+        bool Meshing;
+        bool After;
+    };
+    for (const auto [before, meshing, after] : {Case{true, false, true}, {false, false, false}, {false, true, true}}) {
+        ARMeasureReticle::Settings settings{.WallAndEdgeSnappingEnabled = before};
+        ARMeasureReticle(hub, raycaster, room, settings, Color::Black())
+            .Initialize(scene.GetResources(), {.Meshing = meshing});
+        EXPECT_EQ(settings.WallAndEdgeSnappingEnabled, after) << before << meshing;
+        EXPECT_TRUE(settings.AngleSnappingEnabled);
+    }
+}
+
 TEST_F(MeasuringTheOutline, TheArrowPointsAtTheLostReticleWhileTheRoomIsOpen) {
     for (const Vec3 corner : {At(0, 1), At(2, 1), At(2, 3)}) TapAt(corner);
     struct Case {

@@ -21,7 +21,8 @@ ARMeasureReticle::ARMeasureReticle(IEventHub& eventBus, const ARMeasureRaycaster
 
 void ARMeasureReticle::Initialize(const Resources& resources, const TrackingCapabilities& device) {
     _subscriptions.Add<AREnvironmentMappedEvent>(_eventBus, [this] { _floorMapped = true; });
-    _settings.WallAndEdgeSnappingEnabled = device.Meshing;
+    // Without a way to mesh, the settings keep their say.
+    if (device.Meshing) _settings.WallAndEdgeSnappingEnabled = true;
     _settings.AngleSnappingEnabled = true;
 
     SceneObject& preview = resources.Instantiate(MeasureTemplates::PointReticle);
