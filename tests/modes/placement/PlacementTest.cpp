@@ -200,5 +200,29 @@ TEST_F(Placement, TheOptionsShowAndSetQualityAndOcclusion) {
     EXPECT_TRUE(log.Contains("Use Enable() method!"));
 }
 
+// A quality is shown only where the light and the camera match it whole, and opening the panel applies it.
+TEST_F(Placement, TheOptionsTakeTheQualityThatTheSceneHas) {
+    struct Case {
+        LightShadows Shadows;
+        bool Occlusion;
+        QString Checked;
+        LightShadows Then;
+    };
+    for (const auto& [shadows, occlusion, checked, then] : {Case{LightShadows::Hard, false, "low", LightShadows::None},
+                                                            {LightShadows::Hard, true, "", LightShadows::Hard},
+                                                            {LightShadows::Soft, true, "high", LightShadows::Soft}}) {
+        SCOPED_TRACE(checked.toStdString());
+        light.Shadows = shadows;
+        rig.MainCamera.AmbientOcclusion = occlusion;
+        Click("optionsButton");
+        for (const QString level : {"low", "medium", "high"}) {
+            EXPECT_EQ(IsChecked(level + "QualityToggle"), level == checked) << level.toStdString();
+        }
+        EXPECT_EQ(light.Shadows, then);
+        EXPECT_EQ(rig.MainCamera.AmbientOcclusion, occlusion);
+        Click("closeButton");
+    }
+}
+
 }  // namespace
 }  // namespace kavrel::ARPlace

@@ -40,10 +40,14 @@ void ARPlaceOptionsUI::OnShown() {
     SetToggle(*SnapToWallToggle, _settings->SnapToWall, false);
     SetToggle(*RotateToWallToggle, _settings->RotateToWall, false);
 
-    const int level = _quality->Level();
-    SetToggle(*HighQualityToggle, level == RenderQuality::High);
-    SetToggle(*MediumQualityToggle, level == RenderQuality::Medium);
-    SetToggle(*LowQualityToggle, level == RenderQuality::Low);
+    // With notification, as a tap would: the level that is shown is then the level in force.
+    const std::optional<int> level = _quality->Level();
+    for (const auto& [toggle, value] : {std::pair(HighQualityToggle, RenderQuality::High),
+                                        {MediumQualityToggle, RenderQuality::Medium},
+                                        {LowQualityToggle, RenderQuality::Low}}) {
+        SetToggle(*toggle, level == value);
+        if (level == value) QMetaObject::invokeMethod(toggle, "toggled");
+    }
 }
 
 void ARPlaceOptionsUI::OnHidden() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 
@@ -14,9 +16,11 @@ public:
 
     RenderQuality(Light& mainLight, Camera& camera) : _mainLight(&mainLight), _camera(&camera) {}
 
-    int Level() const {
-        if (_mainLight->Shadows != LightShadows::Soft) return Low;
-        return _camera->AmbientOcclusion ? High : Medium;
+    /// None where the light and the camera match no level, as hard shadows or occlusion without shadows do.
+    std::optional<int> Level() const {
+        if (_mainLight->Shadows == LightShadows::Soft) return _camera->AmbientOcclusion ? High : Medium;
+        if (_camera->AmbientOcclusion) return std::nullopt;
+        return Low;
     }
 
     /// An unknown level counts as `High`.
