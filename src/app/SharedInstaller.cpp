@@ -11,15 +11,16 @@ SharedInstaller::SharedInstaller(AppSettings& settings, const Device& phone, ITr
       Phone(phone),
       Tracking(tracking),
       Ui(ui),
+      _drawingSet([&] {
+          engine.QualityLevel = settings.GeneralSettings.QualityLevelIndex;
+          engine.TargetFrameRate = 60;
+      }),
       Http(engine.GetClock(), phone.Reachability),
       SessionIntegration(settings.SessionServiceIntegration, SessionNetwork, engine.GetClock()),
       DeepLinks(Hub, SceneResolver, engine, phone.Lifecycle),
       _engine(engine),
       _tick(engine.Tick.Connect([this] { SessionIntegration.Tick(); })) {
-    _engine.QualityLevel = Settings.GeneralSettings.QualityLevelIndex;
-    _engine.TargetFrameRate = 60;
     NativePlugin.Init();
-    Spawn(UsageStatistics.Initialize("production"));
 }
 
 SharedInstaller::~SharedInstaller() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/AppSettings.h"
 #include "core/cache/TemporaryStorageCache.h"
 #include "core/events/EventHub.h"
@@ -32,8 +34,24 @@ struct SharedInstaller {
     const UiRoot& Ui;
 
     KvLog::SettingsBinding LogSettings{Settings.GeneralSettings};
-    Localization Texts;
+
+private:
+    /// Runs its action where it stands among the members, after those above and before those below.
+    struct Step {
+        explicit Step(const std::function<void()>& action) { action(); }
+    };
+
+    // The picture's quality and the frame rate come before any service, and so does the start of the online services.
+    Step _drawingSet;
+
+public:
     OnlineServices UsageStatistics{Phone.Paths};
+
+private:
+    Step _usageStatisticsStarted{[this] { Spawn(UsageStatistics.Initialize("production")); }};
+
+public:
+    Localization Texts;
     HttpClient Http;
     SessionServiceNetworkAdapter SessionNetwork{Settings.SessionService, Http};
     SessionServiceIntegration SessionIntegration;
