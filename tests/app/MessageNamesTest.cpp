@@ -107,7 +107,7 @@ TEST(MessageNames, AllFiftyAreReportedInFull) {
 
 // A rule with a misspelt name would be no error: its hint would just never come, or never go.
 TEST(MessageNames, TooltipRulesNameOnlyMessagesThatExist) {
-    std::set<std::string> known{NameOf<PrintSearchChangedEvent>()};
+    std::set<std::string> known;
     for (const auto& [reported, name] : ReportedNames()) known.insert(reported);
 
     const QFileInfoList files = QDir(":/assets/tooltips").entryInfoList();

@@ -125,6 +125,8 @@ TEST_F(Tooltips, EveryTooltipMessageDrivesARuleOfItsScene) {
     ExpectHint<ShowCornerTooltipEvent, HideCornerTooltipEvent>("tiling");
     ExpectHint<ShowEnvironmentMappingTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
     ExpectHint<ShowOneToOneModeTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
+    // Back in the plan view, the hint to look for the print.
+    ExpectHint<HideOneToOneModeTooltipEvent>("plan");
     ExpectHint<ShowSegmentAndApertureSelectionTooltipsEvent, HideApertureModeTooltipsEvent>("measure");
     ExpectHint<ShowSetApertureMountingHeightTooltipEvent, HideApertureModeTooltipsEvent>("measure");
     ExpectHint<ShowSetApertureWidthTooltipEvent, HideApertureModeTooltipsEvent>("measure");

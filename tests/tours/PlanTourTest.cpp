@@ -36,19 +36,20 @@ protected:
 TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
     const TourResult tour = Play("plan-room");
     ASSERT_TRUE(tour.Clean());
-    EXPECT_THAT(tour.Texts(0), testing::IsEmpty()) << "the print was found while looking around";
-    EXPECT_NEAR(tour.Box(1).Size().x, 0.16, 0.002);
-    EXPECT_NEAR(tour.Box(1).Min.z, 2.46, 0.003);
-    EXPECT_NEAR(tour.Box(2).Min.y, 0.75, 0.003);
-    EXPECT_LT(tour.Box(2).Max.x, tour.Box(1).Center().x) << "the bath stands in the west";
+    EXPECT_THAT(tour.Texts(0).join(' ').toStdString(), HasSubstr("printed plan"));
+    EXPECT_NEAR(tour.Box(1).Size().x, 0.16, 0.002) << "the print was found while looking around";
+    EXPECT_NEAR(tour.Box(2).Size().x, 0.16, 0.002);
+    EXPECT_NEAR(tour.Box(2).Min.z, 2.46, 0.003);
+    EXPECT_NEAR(tour.Box(3).Min.y, 0.75, 0.003);
+    EXPECT_LT(tour.Box(3).Max.x, tour.Box(2).Center().x) << "the bath stands in the west";
     EXPECT_NEAR(CenterOf("from-south.png").hue(), 175, 20) << "teal tiles";
     EXPECT_NEAR(CenterOf("from-north.png").hue(), 35, 15) << "an oak door";
     EXPECT_GT(CenterOf("from-north.png").saturation(), 70);
 
-    EXPECT_THAT(tour.Texts(3).join(' ').toStdString(), HasSubstr("tap the screen"));
-    EXPECT_THAT(tour.Box(4).Min, Near(Vec3(0, 0, 3), 0.02F));
-    EXPECT_NEAR(tour.Box(4).Size().x, 4, 0.005);
-    EXPECT_LT(tour.Box(5).Max.x, 1);
+    EXPECT_THAT(tour.Texts(4).join(' ').toStdString(), HasSubstr("tap the screen"));
+    EXPECT_THAT(tour.Box(5).Min, Near(Vec3(0, 0, 3), 0.02F));
+    EXPECT_NEAR(tour.Box(5).Size().x, 4, 0.005);
+    EXPECT_LT(tour.Box(6).Max.x, 1);
 }
 
 TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {

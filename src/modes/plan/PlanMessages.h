@@ -13,7 +13,5 @@ using ProjectPtr = std::shared_ptr<const ARProjectInfo>;
 using NewARPlanProjectDownloadedEvent = Message<"ARPlan.NewARPlanProjectDownloadedEvent", ProjectPtr>;
 /// The room was placed at full scale.
 using OneToOneRoomPlacedEvent = Message<"ARPlan.OneToOneRoomPlacedEvent">;
-/// Whether the plan view has a room to show and still looks for its print. Only a tooltip listens.
-using PrintSearchChangedEvent = Message<"ARPlan.PrintSearchChangedEvent", bool>;
 
 }  // namespace kavrel::ARPlan

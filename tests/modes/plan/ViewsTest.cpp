@@ -84,9 +84,7 @@ TEST_F(OnThePlan, AnEmptyNameInTheRoomDescriptionNamesNoObject) {
 }
 
 TEST_F(OnThePlan, TheModelGlidesAfterItsPrintAndReturnsWithIt) {
-    const auto& search = messages.Collect<PrintSearchChangedEvent>();
     Open("1");
-    EXPECT_FALSE(search.back().Content);
     const Vec3 moved = table + Vec3(0.1F, 0, 0);
     device.Image(print).CenterPose = {moved, YawRotation(90)};
     Step(3);
@@ -99,7 +97,6 @@ TEST_F(OnThePlan, TheModelGlidesAfterItsPrintAndReturnsWithIt) {
     device.RemoveImage(print);
     Step(2);
     EXPECT_FALSE(engine.FindObject("North"));
-    EXPECT_TRUE(search.back().Content);
     device.AddImage("Print", {table});
     Step();
     EXPECT_THAT(Box("Floor 1").Center(), Near(table));

@@ -39,18 +39,10 @@ void PlanView::DestroyCurrentResources() {
 
 void PlanView::SetViewActive(bool active) {
     _arImageAnchor.SetModeEnabled(active);
-    AnnounceSearch();
     if (!active) return;
     _lifecycle.KeepScreenAwake = false;
     GetScene().Lighting.ShadowDistance = 100;
     GetScene().Lighting.AmbientIntensity = 0.6F;
-}
-
-void PlanView::AnnounceSearch() {
-    const bool isSearching = ViewActive() && CurrentProject && !_arImageAnchor.AnchorSpawned();
-    if (std::exchange(_isSearching, isSearching) != isSearching) {
-        _eventBus.Publish(PrintSearchChangedEvent(this, isSearching));
-    }
 }
 
 }  // namespace kavrel::ARPlan

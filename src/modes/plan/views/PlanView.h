@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/IEventHub.h"
 #include "modes/plan/anchoring/KavrelARImageAnchor.h"
 #include "modes/plan/views/ARPlanViewBase.h"
 #include "platform/device/AppLifecycle.h"
@@ -10,8 +9,8 @@ namespace kavrel::ARPlan {
 /// Shows the project as a model that stands on its printed plan, open towards the viewer.
 class PlanView : public ARPlanViewBase {
 public:
-    PlanView(SceneObject& object, IEventHub& eventBus, KavrelARImageAnchor& imageAnchor, AppLifecycle& lifecycle)
-        : ARPlanViewBase(object), _eventBus(eventBus), _arImageAnchor(imageAnchor), _lifecycle(lifecycle) {}
+    PlanView(SceneObject& object, KavrelARImageAnchor& imageAnchor, AppLifecycle& lifecycle)
+        : ARPlanViewBase(object), _arImageAnchor(imageAnchor), _lifecycle(lifecycle) {}
 
     void InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) override;
     void DestroyCurrentResources() override;
@@ -19,13 +18,10 @@ public:
     bool ViewActive() const override { return _arImageAnchor.ModeEnabled(); }
 
 private:
-    void UpdateImpl() override { AnnounceSearch(); }
-    void AnnounceSearch();
+    void UpdateImpl() override {}
 
-    IEventHub& _eventBus;
     KavrelARImageAnchor& _arImageAnchor;
     AppLifecycle& _lifecycle;
-    bool _isSearching = false;
 };
 
 }  // namespace kavrel::ARPlan
