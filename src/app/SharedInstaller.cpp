@@ -19,9 +19,7 @@ SharedInstaller::SharedInstaller(AppSettings& settings, const Device& phone, ITr
       SessionIntegration(settings.SessionServiceIntegration, SessionNetwork, engine.GetClock()),
       DeepLinks(Hub, SceneResolver, engine, phone.Lifecycle),
       _engine(engine),
-      _tick(engine.Tick.Connect([this] { SessionIntegration.Tick(); })) {
-    NativePlugin.Init();
-}
+      _tick(engine.Tick.Connect([this] { SessionIntegration.Tick(); })) {}
 
 SharedInstaller::~SharedInstaller() {
     _engine.Shutdown();

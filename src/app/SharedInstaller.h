@@ -59,6 +59,11 @@ public:
     EventHub Hub{Proxy};
     TemporaryStorageCache Cache{Phone.Paths};
     NativeAndroidPluginBinding NativePlugin{Phone.ActivityBridge};
+
+private:
+    Step _nativePluginStarted{[this] { NativePlugin.Init(); }};
+
+public:
     QRCodeSceneResolver SceneResolver{Settings.GeneralSettings};
     DeepLinkService DeepLinks;
 
