@@ -7,6 +7,7 @@
 #include "engine/render/Snapshot.h"
 #include "engine/render/maps/OutlinePicture.h"
 #include "engine/render/quick3d/Stage.h"
+#include "engine/render/quick3d/WarmUp.h"
 
 namespace kavrel {
 
@@ -15,6 +16,7 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
       _qml(qml),
       _background(new ImageItem(*this)),
       _outlines(new ImageItem(*this)),
+      _warmUp(std::make_unique<render::WarmUp>(qml, display)),
       _shown(std::make_unique<render::Snapshot>()) {
     setParentItem(&display);
     setZ(-1);
@@ -26,8 +28,8 @@ SceneView::~SceneView() = default;
 
 bool SceneView::Sync() {
     const Camera* camera = _engine.MainCamera();
-    if (camera && !_stage) _stage = std::make_unique<render::Stage>(_qml, *this);
-    if (!_stage) return false;
+    if (camera && !_stage) _stage = std::make_unique<render::Stage>(_qml, *this, *_warmUp);
+    if (!_stage) return _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), true);
 
     setVisible(camera != nullptr);
     setSize(_engine.ScreenSize);
@@ -37,8 +39,14 @@ bool SceneView::Sync() {
         Show(std::move(snapshot));
         changed = true;
     }
+    changed |= _stage->Reveal();
+    changed |= _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), !changed);
     _stage->DropUnused();
     return changed;
+}
+
+bool SceneView::IsComplete() const {
+    return !_stage || _stage->IsComplete();
 }
 
 std::int64_t SceneView::UploadCount() const {

@@ -14,6 +14,7 @@ class ImageItem;
 
 namespace render {
 class Stage;
+class WarmUp;
 struct Snapshot;
 }  // namespace render
 
@@ -29,6 +30,10 @@ public:
     /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
     bool Sync();
 
+    /// Whether the picture shows the scene whole. A new kind of material, or a new map, takes a few frames to show,
+    /// so that no frame is held up long by getting them ready.
+    bool IsComplete() const;
+
     /// How many meshes and pictures have been handed to the graphics card so far.
     std::int64_t UploadCount() const;
 
@@ -40,6 +45,7 @@ private:
     QQmlEngine& _qml;
     ImageItem* _background;
     ImageItem* _outlines;
+    std::unique_ptr<render::WarmUp> _warmUp;
     /// Made when there is first a camera.
     std::unique_ptr<render::Stage> _stage;
     std::unique_ptr<render::Snapshot> _shown;

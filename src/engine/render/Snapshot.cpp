@@ -98,6 +98,10 @@ Mat4 Viewpoint::Projection() const {
                                     Eye.Forward(), NearClip);
 }
 
+bool Snapshot::SmoothsEdges(const Engine& engine) {
+    return engine.QualityLevel >= SmoothingQuality;
+}
+
 Snapshot Snapshot::Take(const Camera& camera) {
     const Engine& engine = camera.GetEngine();
     const RenderSettings& settings = (engine.ActiveScene() ? *engine.ActiveScene() : camera.GetScene()).Lighting;
@@ -113,7 +117,7 @@ Snapshot Snapshot::Take(const Camera& camera) {
         .ShadowDistance = settings.ShadowDistance,
         .OutlineFill = effect && effect->IsActive() ? effect->FillAmount : 0,
         .AmbientOcclusion = camera.AmbientOcclusion && camera.DepthTexture && engine.QualityLevel >= OcclusionQuality,
-        .SmoothEdges = engine.QualityLevel >= SmoothingQuality,
+        .SmoothEdges = SmoothsEdges(engine),
         .Anisotropy = std::clamp(1 + engine.QualityLevel / 2, 1, 4),
     };
 }

@@ -12,8 +12,9 @@
 #include "platform/WeakRef.h"
 
 namespace kavrel {
+class Engine;
 class ReflectionProbe;
-}
+}  // namespace kavrel
 
 /// The inside of `SceneView`.
 namespace kavrel::render {
@@ -93,6 +94,8 @@ struct Snapshot {
 
     /// Also lets the renderers that depend on the viewer build their meshes.
     static Snapshot Take(const Camera& camera);
+    /// Whether the pictures of that engine's cameras have their edges smoothed.
+    static bool SmoothsEdges(const Engine& engine);
 
     Viewpoint View;
     std::vector<Drawable> Drawables;

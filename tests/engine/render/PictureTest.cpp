@@ -161,6 +161,7 @@ TEST_F(Picture, DoesNothingForAStillSceneAndLetsGoOfWhatIsGone) {
     marks.AddComponent<TextLabel>("80 cm");
     marks.AddComponent<LineRenderer>(MakeUnlit(Red)).Positions = {{0, 0, 2}, {1, 0, 2}};
     Shoot();
+    Settle();
     const std::int64_t uploads = _view.UploadCount();
     EXPECT_FALSE(_view.Sync());
     EXPECT_EQ(_view.UploadCount(), uploads);

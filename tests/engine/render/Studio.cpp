@@ -32,6 +32,25 @@ void Studio::Look(Vec3 from, Vec3 at) {
 }
 
 void Studio::Shoot() {
+    // New materials and maps may take a few frames to show.
+    for (int frame = 0; frame < 100; ++frame) {
+        ShootOneFrame();
+        if (_view.IsComplete()) return;
+    }
+    ADD_FAILURE() << "The picture never showed the whole scene.";
+}
+
+void Studio::Settle() {
+    for (int frame = 0; frame < 1000; ++frame) {
+        bool changed = false;
+        _engine.RunFrame(Seconds(0.016), [&] { changed = _view.Sync(); });
+        if (!changed) return;
+        _picture = _window.grabWindow();
+    }
+    ADD_FAILURE() << "The view never came to rest.";
+}
+
+void Studio::ShootOneFrame() {
     _engine.RunFrame(Seconds(0.016), [this] { _view.Sync(); });
     _picture = _window.grabWindow();
 }

@@ -30,8 +30,11 @@ protected:
     Light& AddLight(LightType type, Vec3 position, Vec3 direction = Axis::Down);
     void Look(Vec3 from, Vec3 at);
 
-    /// Runs a frame and keeps its picture.
+    /// Runs frames until the picture shows the whole scene, and keeps the last picture.
     void Shoot();
+    void ShootOneFrame();
+    /// Runs frames until one has nothing to draw, as when the view has warmed up all that it warms up at idle times.
+    void Settle();
     /// The pixel of the last picture on which that point of the world lies, or one that many pixels right of it.
     QRgb At(Vec3 world, int pixelsRight = 0) const;
     int BrightnessAt(Vec3 world) const { return qGray(At(world)); }

@@ -52,6 +52,7 @@ GpuImage::GpuImage(Viewport& viewport, const Texture& texture, Alpha alpha) : Gp
                          : texture.Wrap == Texture::WrapMode::Clamp ? "ClampToEdge"
                                                                     : "MirroredRepeat";
     SetTiling(tiling, tiling);
+    _reading = Sampling::Of(&texture);
     _texture->setProperty("generateMipmaps", texture.HasMipMaps);
     _texture->setProperty("mipFilter", texture.HasMipMaps ? "Linear" : "None");
     const QImage& image = texture.Image();

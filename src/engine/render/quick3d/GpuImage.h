@@ -9,6 +9,7 @@
 #include "engine/SceneMath.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/maps/Grid.h"
+#include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
 
 namespace kavrel::render {
@@ -31,13 +32,19 @@ public:
     void SetTiling(const char* horizontal, const char* vertical);
 
     QSize Size() const { return _data->size(); }
+    /// How the shaders read it.
+    Sampling Reading() const { return _reading; }
     /// The `Texture` of Quick 3D, as the value for a property.
     QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
+
+    /// Whether a frame has drawn with it, and so handed its pixels to the graphics card.
+    bool IsDrawn = false;
 
 private:
     void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);
 
     Viewport& _viewport;
+    Sampling _reading{Texture::WrapMode::Clamp, false};
     std::unique_ptr<QQuick3DTextureData> _data = std::make_unique<QQuick3DTextureData>();
     std::unique_ptr<QQuick3DObject> _texture;
 };

@@ -16,16 +16,6 @@ constexpr float MarkingPull = 0.004F;
 /// The real floor gives way to a virtual one in the same place.
 constexpr float ReceiverPull = -0.002F;
 
-QUrl FragmentShaderOf(const Surface& surface) {
-    const auto url = [](const QString& name) { return QUrl("qrc:/qt/qml/Kavrel/Render/" + name + ".frag"); };
-    if (!IsLit(surface.Kind)) return url("Unlit");
-    if (surface.Kind == Shading::ShadowReceiver) return url("ShadowReceiver");
-    if (surface.Kind == Shading::Cutout) return url("Cutout");
-    const bool hasMaps =
-        surface.ColorMap || surface.NormalMap || surface.GlossMap || surface.HeightMap || surface.EmissionMap;
-    return url(hasMaps ? "Mapped" : "Plain");
-}
-
 Texture WhiteTexture() {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -37,18 +27,23 @@ Texture WhiteTexture() {
 GpuMaterials::GpuMaterials(Viewport& viewport)
     : _viewport(viewport), _blank(viewport, WhiteTexture(), GpuImage::Alpha::Straight) {}
 
-QQuick3DObject& GpuMaterials::For(const Drawable& drawable) {
+GpuMaterials::Bound GpuMaterials::For(const Drawable& drawable) {
     const Use use{drawable.ReceiveShadows, glm::determinant(drawable.Form.ToWorld) < 0};
     Variant& variant = _materials.For(drawable.Look)[use];
-    if (variant.Applied && variant.Revision == drawable.LookRevision) return *variant.Object;
+    if (variant.Applied && variant.Revision == drawable.LookRevision) {
+        return {*variant.Object, variant.Program, variant.Images};
+    }
 
     const Surface surface(*drawable.Look);
+    variant.Program = ShaderVariant::Of(surface, use.IsMirrored);
     if (!variant.Object) variant.Object = _viewport.Create(IsLit(surface.Kind) ? "litMaterial" : "unlitMaterial");
-    variant.Object->setProperty("fragmentShader", FragmentShaderOf(surface));
-    Apply(surface, use, *variant.Object);
+    variant.Object->setProperty("fragmentShader", variant.Program.FragmentShader());
+    _bound.clear();
+    Apply(surface, variant.Program, use, *variant.Object);
+    variant.Images = std::move(_bound);
     variant.Applied = surface;
     variant.Revision = drawable.LookRevision;
-    return *variant.Object;
+    return {*variant.Object, variant.Program, variant.Images};
 }
 
 void GpuMaterials::DropUnused() {
@@ -57,13 +52,12 @@ void GpuMaterials::DropUnused() {
     _premultipliedImages.DropUnused();
 }
 
-void GpuMaterials::Apply(const Surface& surface, Use use, QObject& material) {
+void GpuMaterials::Apply(const Surface& surface, const ShaderVariant& program, Use use, QObject& material) {
     // Both shaders give premultiplied colours.
-    const bool blends = !IsSolid(surface.Kind);
-    material.setProperty("sourceBlend", blends ? "One" : "NoBlend");
-    material.setProperty("destinationBlend", blends ? "OneMinusSrcAlpha" : "NoBlend");
-    const char* oneSided = use.IsMirrored ? "FrontFaceCulling" : "BackFaceCulling";
-    material.setProperty("cullMode", surface.DoubleSided ? "NoCulling" : oneSided);
+    material.setProperty("sourceBlend", program.Blending ? "One" : "NoBlend");
+    material.setProperty("destinationBlend", program.Blending ? "OneMinusSrcAlpha" : "NoBlend");
+    const char* culling[] = {"NoCulling", "BackFaceCulling", "FrontFaceCulling"};
+    material.setProperty("cullMode", culling[static_cast<int>(program.Cull)]);
     material.setProperty("uvTransform", ToUniform(surface.UvTransform));
     IsLit(surface.Kind) ? ApplyLit(surface, use, material) : ApplyUnlit(surface, material);
 }
@@ -101,9 +95,10 @@ void GpuMaterials::ApplyUnlit(const Surface& surface, QObject& material) {
 const GpuImage& GpuMaterials::Bind(QObject& material, const char* input, const std::shared_ptr<const Texture>& texture,
                                    GpuImage::Alpha alpha) {
     auto& images = alpha == GpuImage::Alpha::Straight ? _straightImages : _premultipliedImages;
-    const GpuImage& image = texture ? images.For(texture, _viewport, *texture, alpha) : _blank;
-    material.property(input).value<QObject*>()->setProperty("texture", image.Handle());
-    return image;
+    GpuImage* image = &_blank;
+    if (texture) _bound.push_back(image = &images.For(texture, _viewport, *texture, alpha));
+    material.property(input).value<QObject*>()->setProperty("texture", image->Handle());
+    return *image;
 }
 
 }  // namespace kavrel::render

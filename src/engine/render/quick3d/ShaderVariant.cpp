@@ -1,0 +1,97 @@
+#include "engine/render/quick3d/ShaderVariant.h"
+
+#include "engine/graphics/Shaders.h"
+
+namespace kavrel::render {
+namespace {
+
+namespace Keyword = Shaders::Keyword;
+namespace Property = Shaders::Property;
+
+std::shared_ptr<Texture> TextureOf(Sampling sampling) {
+    QImage image(4, 4, QImage::Format_RGBA8888);
+    image.fill(Qt::white);
+    auto texture = std::make_shared<Texture>(image);
+    texture->Wrap = sampling.Wrap;
+    texture->HasMipMaps = sampling.MipMaps;
+    return texture;
+}
+
+}  // namespace
+
+ShaderVariant ShaderVariant::Of(const Surface& surface, bool isMirrored) {
+    ShaderVariant variant;
+    const bool hasMaps =
+        surface.ColorMap || surface.NormalMap || surface.GlossMap || surface.HeightMap || surface.EmissionMap;
+    using enum Program;
+    variant.Shader = !IsLit(surface.Kind)                      ? Unlit
+                     : surface.Kind == Shading::ShadowReceiver ? ShadowReceiver
+                     : surface.Kind == Shading::Cutout         ? Cutout
+                     : hasMaps                                 ? Mapped
+                                                               : Plain;
+    variant.Blending = !IsSolid(surface.Kind);
+    variant.Cull = surface.DoubleSided ? Culling::None : isMirrored ? Culling::Front : Culling::Back;
+    if (variant.Shader == Unlit) {
+        variant.Maps[0] = Sampling::Of(surface.ColorMap.get());
+    } else if (variant.Shader == Mapped || variant.Shader == Cutout) {
+        variant.Maps = {Sampling::Of(surface.ColorMap.get()), Sampling::Of(surface.NormalMap.get()),
+                        Sampling::Of(surface.GlossMap.get()), Sampling::Of(surface.HeightMap.get()),
+                        Sampling::Of(surface.EmissionMap.get())};
+    }
+    return variant;
+}
+
+QUrl ShaderVariant::FragmentShader() const {
+    static const std::array<const char*, 5> names{"Unlit", "ShadowReceiver", "Plain", "Mapped", "Cutout"};
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kavrel/Render/%1.frag").arg(names.at(static_cast<std::size_t>(Shader))));
+}
+
+std::vector<ShaderVariant> CommonVariants() {
+    using enum ShaderVariant::Program;
+    using Wrap = Texture::WrapMode;
+    // Mirrored maps are left out: rare, and each costs the software renderer a second to compile.
+    const Sampling others[] = {{Wrap::Repeat, false}, {Wrap::Clamp, true}, {Wrap::Clamp, false}};
+    std::vector<ShaderVariant> variants;
+    // Unlit things are always blended and seen from both sides.
+    variants.push_back({Unlit, true, Culling::None});
+    for (const Sampling sampling : others) variants.push_back({Unlit, true, Culling::None, {sampling}});
+    for (const Culling cull : {Culling::Back, Culling::None, Culling::Front}) {
+        variants.push_back({Plain, false, cull});
+        variants.push_back({ShadowReceiver, true, cull});
+        variants.push_back({Plain, true, cull});
+        for (const auto& [shader, blending] : {std::pair{Mapped, false}, {Cutout, false}, {Mapped, true}}) {
+            // Tiles and most models read every map the same way; a model's colour map may differ.
+            variants.push_back({shader, blending, cull});
+            for (const Sampling sampling : others) variants.push_back({shader, blending, cull, {sampling}});
+        }
+    }
+    return variants;
+}
+
+std::shared_ptr<Material> StandIn(const ShaderVariant& variant) {
+    using enum ShaderVariant::Program;
+    if (variant.Shader == Unlit) {
+        return Shaders::MakeUnlit(Color::White(), Shaders::Depth::Tested, TextureOf(variant.Maps[0]));
+    }
+
+    auto material =
+        variant.Shader == ShadowReceiver ? Shaders::MakeShadowReceiver() : Shaders::MakeStandard(Color::White());
+    if (variant.Shader != ShadowReceiver && variant.Blending) material->EnableKeyword(Keyword::AlphaBlend);
+    if (variant.Shader == Cutout) material->EnableKeyword(Keyword::AlphaTest);
+    if (variant.Cull == Culling::None) material->SetFloat(Property::DoubleSided, 1);
+    if (variant.Shader == Mapped || variant.Shader == Cutout) {
+        const auto& maps = variant.Maps;
+        material->SetTexture(Property::MainTex, TextureOf(maps[0]));
+        material->SetTexture(Property::BumpMap, TextureOf(maps[1]));
+        material->SetTexture(Property::MetallicGlossMap, TextureOf(maps[2]));
+        material->SetTexture(Property::ParallaxMap, TextureOf(maps[3]));
+        material->SetTexture(Property::EmissionMap, TextureOf(maps[4]));
+        for (const QString& keyword :
+             {Keyword::NormalMap, Keyword::MetallicGlossMap, Keyword::ParallaxMap, Keyword::Emission}) {
+            material->EnableKeyword(keyword);
+        }
+    }
+    return material;
+}
+
+}  // namespace kavrel::render

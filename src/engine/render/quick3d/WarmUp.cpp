@@ -1,0 +1,101 @@
+#include "engine/render/quick3d/WarmUp.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Primitives.h"
+#include "engine/render/quick3d/Conversions.h"
+#include "platform/Log.h"
+
+namespace kavrel::render {
+namespace {
+
+/// Big enough for Quick 3D to draw into; it is never seen.
+constexpr int ViewSide = 8;
+/// Idle frames to leave alone at first, so that the first pictures of the app come as fast as they can.
+constexpr int StartAfter = 10;
+
+QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
+    QStringList readings;
+    for (const Sampling& sampling : maps) {
+        const char* wraps[] = {"repeated", "clamped", "mirrored"};
+        readings << QString("%1%2").arg(wraps[static_cast<int>(sampling.Wrap)],
+                                        sampling.MipMaps ? "" : " without mip maps");
+    }
+    return readings.join(", ");
+}
+
+}  // namespace
+
+WarmUp::WarmUp(QQmlEngine& qml, QQuickItem& parent)
+    : _frame(std::make_unique<QQuickItem>(&parent)),
+      _holder(std::make_unique<QQuickItem>(_frame.get())),
+      _viewport(qml, *_holder),
+      _quad(Primitives::Quad(Vec2(40))) {
+    // Drawn like any view, but not one pixel of it reaches the screen.
+    _frame->setClip(true);
+    _frame->setSize({0, 0});
+    _holder->setSize({ViewSide, ViewSide});
+    _mesh.Update(*_quad);
+    _model = _viewport.Create("model");
+    _model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_mesh));
+    // Ahead of the camera, past its near plane.
+    _model->setProperty("position", ToRightHanded(Vec3(0, 0, 50)));
+    _model->setProperty("visible", false);
+    _viewport.Item().setVisible(false);
+}
+
+void WarmUp::Prepare(const ShaderVariant& variant) {
+    if (IsDrawn(variant) || std::ranges::find(_waiting, variant) != _waiting.end()) return;
+    _waiting.push_back(variant);
+    if (std::ranges::find(_common, variant) == _common.end()) {
+        Log::Warning(
+            QStringLiteral("A material of a kind that is not warmed up in advance: program %1, maps read as %2")
+                .arg(variant.FragmentShader().fileName(), Describe(variant.Maps)));
+    }
+}
+
+bool WarmUp::Step(bool smoothEdges, bool idle) {
+    while (!_waiting.empty() && IsDrawn(_waiting.front())) _waiting.pop_front();
+    while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
+
+    QQuickItem& view = _viewport.Item();
+    const bool changesLook = view.property("smoothEdges").toBool() != smoothEdges;
+    if (!view.isVisible() || changesLook) {
+        // The view's own first drawing, and that of its effects, is a step of its own.
+        if (_waiting.empty() && (!idle || _idleFrames++ < StartAfter)) return false;
+        view.setProperty("smoothEdges", smoothEdges);
+        view.setVisible(true);
+        return true;
+    }
+    if (!_waiting.empty()) {
+        Show(_waiting.front());
+        _waiting.pop_front();
+        return true;
+    }
+    if (idle && _nextCommon < _common.size()) {
+        Show(_common[_nextCommon++]);
+        return true;
+    }
+    if (_standIn) {
+        // Done for now: nothing more of it is drawn.
+        _model->setProperty("visible", false);
+        _standIn.reset();
+        _materials.DropUnused();
+        return true;
+    }
+    return false;
+}
+
+void WarmUp::Show(const ShaderVariant& variant) {
+    _standIn = StandIn(variant);
+    Mat4 toWorld(1);
+    if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
+    const Drawable drawable{{_quad, _quad->Revision(), toWorld}, _standIn, _standIn->Revision()};
+    _model->setProperty("material", QVariant::fromValue(&_materials.For(drawable).Object));
+    _model->setProperty("scale", QVector3D(toWorld[0][0], 1, 1));
+    _model->setProperty("visible", true);
+    _materials.DropUnused();
+    _drawn.insert(variant);
+}
+
+}  // namespace kavrel::render
