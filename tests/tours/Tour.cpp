@@ -41,7 +41,8 @@ Bounds TourResult::Box(std::size_t index) const {
 }
 
 testing::AssertionResult TourResult::Clean() const {
-    static const QRegularExpression trouble(R"(\.qml:\d+|Unhandled error|could not be opened|does not contain)");
+    static const QRegularExpression trouble(
+        R"(\.qml:\d+|Unhandled error|could not be opened|does not contain|not warmed up in advance)");
     if (ExitCode == 0 && !Log.contains(trouble)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "exit code " << ExitCode << ", log:\n" << Log.toStdString();
 }

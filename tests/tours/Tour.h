@@ -26,7 +26,8 @@ struct TourResult {
     QStringList Texts(std::size_t index) const;
     Bounds Box(std::size_t index) const;
 
-    /// The script ran to its end, and the log has no QML warning and no unhandled error.
+    /// The script ran to its end, and the log has no QML warning, no unhandled error and no material of a kind that
+    /// the 3D view does not warm up in advance.
     testing::AssertionResult Clean() const;
 };
 
