@@ -71,11 +71,8 @@ TEST(WarmUpVariants, CoverTheMaterialsThatTheScenesMake) {
     };
     const auto variants = render::CommonVariants();
     for (const auto& material : materials) {
-        for (const bool mirrored : {false, true}) {
-            const auto variant = ShaderVariant::Of(Surface(*material), mirrored);
-            EXPECT_NE(std::ranges::find(variants, variant), variants.end())
-                << material->Shader().toStdString() << (mirrored ? ", mirrored" : "");
-        }
+        const auto variant = ShaderVariant::Of(Surface(*material), false);
+        EXPECT_NE(std::ranges::find(variants, variant), variants.end()) << material->Shader().toStdString();
     }
 }
 

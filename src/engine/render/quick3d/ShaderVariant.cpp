@@ -49,23 +49,32 @@ QUrl ShaderVariant::FragmentShader() const {
 std::vector<ShaderVariant> CommonVariants() {
     using enum ShaderVariant::Program;
     using Wrap = Texture::WrapMode;
-    // Mirrored maps are left out: rare, and each costs the software renderer a second to compile.
-    const Sampling others[] = {{Wrap::Repeat, false}, {Wrap::Clamp, true}, {Wrap::Clamp, false}};
-    std::vector<ShaderVariant> variants;
-    // Unlit things are always blended and seen from both sides.
-    variants.push_back({Unlit, true, Culling::None});
-    for (const Sampling sampling : others) variants.push_back({Unlit, true, Culling::None, {sampling}});
-    for (const Culling cull : {Culling::Back, Culling::None, Culling::Front}) {
-        variants.push_back({Plain, false, cull});
-        variants.push_back({ShadowReceiver, true, cull});
-        variants.push_back({Plain, true, cull});
-        for (const auto& [shader, blending] : {std::pair{Mapped, false}, {Cutout, false}, {Mapped, true}}) {
-            // Tiles and most models read every map the same way; a model's colour map may differ.
-            variants.push_back({shader, blending, cull});
-            for (const Sampling sampling : others) variants.push_back({shader, blending, cull, {sampling}});
-        }
-    }
-    return variants;
+    // Each costs memory and a frame, so only these: what the scenes draw, and what a model of the catalogue commonly
+    // has. Mirrored models, mirrored maps and rarer mixes are made when first needed, a frame before they show.
+    const Sampling clamped{Wrap::Clamp, true};
+    const Sampling clampedFlat{Wrap::Clamp, false};
+    const Sampling repeatedFlat{Wrap::Repeat, false};
+    return {
+        // Markings, labels and pictures; unlit things are always blended and seen from both sides.
+        {Unlit, true, Culling::None},
+        {Unlit, true, Culling::None, {clampedFlat}},
+        {Unlit, true, Culling::None, {clamped}},
+        {Unlit, true, Culling::None, {repeatedFlat}},
+        // Floors, walls, tiles and models.
+        {Plain, false, Culling::Back},
+        {ShadowReceiver, true, Culling::Back},
+        {Mapped, false, Culling::Back},
+        {Plain, true, Culling::Back},
+        {Mapped, true, Culling::Back},
+        {Cutout, false, Culling::Back},
+        {Mapped, false, Culling::Back, {clamped}},
+        // Models' double-sided parts.
+        {Plain, false, Culling::None},
+        {Mapped, false, Culling::None},
+        {Plain, true, Culling::None},
+        {Mapped, true, Culling::None},
+        {Cutout, false, Culling::None},
+    };
 }
 
 std::shared_ptr<Material> StandIn(const ShaderVariant& variant) {
