@@ -11,7 +11,7 @@ namespace {
 
 /// Big enough for Quick 3D to draw into; it is never seen.
 constexpr int ViewSide = 8;
-/// Idle frames to leave alone at first, so that the first pictures of the app come as fast as they can.
+/// Idle frames after the first to leave alone, so that the menu's first moments run smoothly.
 constexpr int StartAfter = 10;
 
 QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
@@ -59,10 +59,18 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
 
     QQuickItem& view = _viewport.Item();
-    const bool changesLook = view.property("smoothEdges").toBool() != smoothEdges;
-    if (!view.isVisible() || changesLook) {
+    if (!view.isVisible() && _waiting.empty() && idle) {
+        // The two costliest drawings, the view's first picture and the first making of mip maps, join the app's first
+        // frame, which takes its time anyway, so that no frame of the menu freezes.
+        view.setProperty("smoothEdges", smoothEdges);
+        view.setVisible(true);
+        const auto mipMapped =
+            std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
+        if (mipMapped != _common.end()) Show(*mipMapped);
+        return true;
+    }
+    if (view.property("smoothEdges").toBool() != smoothEdges || !view.isVisible()) {
         // The view's own first drawing, and that of its effects, is a step of its own.
-        if (_waiting.empty() && (!idle || _idleFrames++ < StartAfter)) return false;
         view.setProperty("smoothEdges", smoothEdges);
         view.setVisible(true);
         return true;
@@ -73,6 +81,10 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
         return true;
     }
     if (idle && _nextCommon < _common.size()) {
+        if (_idleFrames < StartAfter) {
+            ++_idleFrames;
+            return false;
+        }
         Show(_common[_nextCommon++]);
         return true;
     }
