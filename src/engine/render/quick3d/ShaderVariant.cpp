@@ -55,8 +55,7 @@ std::vector<ShaderVariant> CommonVariants() {
     const Sampling clampedFlat{Wrap::Clamp, false};
     const Sampling repeatedFlat{Wrap::Repeat, false};
     return {
-        // Markings, labels and pictures; unlit things are always blended and seen from both sides. The first has no mip
-        // maps, so that the first frame that draws in 3D does not also make the programs that build them.
+        // Markings, labels and pictures; unlit things are always blended and seen from both sides.
         {Unlit, true, Culling::None, {clampedFlat}},
         {Unlit, true, Culling::None},
         {Unlit, true, Culling::None, {clamped}},
