@@ -59,20 +59,18 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
 
     QQuickItem& view = _viewport.Item();
-    if (!view.isVisible() && _waiting.empty() && idle) {
-        // The two costliest drawings, the view's first picture and the first making of mip maps, join the app's first
-        // frame, which takes its time anyway, so that no frame of the menu freezes.
-        view.setProperty("smoothEdges", smoothEdges);
-        view.setVisible(true);
-        const auto mipMapped =
-            std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
-        if (mipMapped != _common.end()) Show(*mipMapped);
-        return true;
-    }
-    if (view.property("smoothEdges").toBool() != smoothEdges || !view.isVisible()) {
+    const bool isFirst = !view.isVisible();
+    if (isFirst || view.property("smoothEdges").toBool() != smoothEdges) {
         // The view's own first drawing, and that of its effects, is a step of its own.
         view.setProperty("smoothEdges", smoothEdges);
         view.setVisible(true);
+        if (isFirst && idle && _waiting.empty()) {
+            // The first making of mip maps, the other costliest drawing, joins it in the app's first frame, which takes
+            // its time anyway, so that no frame of the menu freezes.
+            const auto mipMapped =
+                std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
+            if (mipMapped != _common.end()) Show(*mipMapped);
+        }
         return true;
     }
     if (!_waiting.empty()) {
