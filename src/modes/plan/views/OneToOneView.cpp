@@ -112,8 +112,8 @@ void OneToOneView::OnDisable() {
 }
 
 void OneToOneView::OnDestroy() {
-    _subscriptions.Clear();
-    _playerInput.Player.Disable();
+    // Also for a view that was never enabled, and so never disabled.
+    OnDisable();
     _lifecycle.KeepScreenAwake = false;
 }
 
