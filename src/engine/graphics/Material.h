@@ -55,6 +55,8 @@ public:
 
     /// Changes whenever a value does.
     std::uint64_t Revision() const { return _revision; }
+    /// The pixels of one of its textures changed.
+    void NoteTextureChanged() { ++_revision; }
 
 private:
     template <class T>

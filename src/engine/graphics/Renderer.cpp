@@ -5,6 +5,18 @@
 
 namespace kavrel {
 
+namespace {
+
+/// Renderers are made on the main thread only.
+std::uint64_t NextId() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
+}  // namespace
+
+Renderer::Renderer(SceneObject& object) : Component(object), _id(NextId()) {}
+
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
     _material = std::move(material);
     _ownsMaterial = false;

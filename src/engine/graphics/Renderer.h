@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -17,7 +18,10 @@ enum class ShadowCasting { Off, On, ShadowsOnly };
 /// either, nothing is drawn. An object may have several.
 class Renderer : public Component {
 public:
-    using Component::Component;
+    explicit Renderer(SceneObject& object);
+
+    /// Names this renderer, and no other, for the life of the process: a picture keeps what it shows of it by this.
+    std::uint64_t Id() const { return _id; }
 
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
@@ -38,6 +42,7 @@ protected:
     std::shared_ptr<Mesh> _mesh;
 
 private:
+    const std::uint64_t _id;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
 };

@@ -56,9 +56,18 @@ TextLabel::TextLabel(SceneObject& object, QString text, LabelStyle style)
 void TextLabel::RefreshTexture() {
     if (_painted && _painted->first == Text && _painted->second == Style) return;
     _painted = {Text, Style};
-    auto texture = std::make_shared<Texture>(Paint(Text, Style));
-    _extent = Vec2(texture->Width(), texture->Height()) / static_cast<float>(PillHeight);
-    OwnMaterial().SetMainTexture(std::move(texture));
+    QImage picture = Paint(Text, Style);
+    _extent = Vec2(picture.width(), picture.height()) / static_cast<float>(PillHeight);
+    Material& material = OwnMaterial();
+    // Painted over in place, so that a label whose text follows the phone is drawn in every frame: a new texture
+    // would wait to be handed over each time.
+    if (_texture && material.MainTexture() == _texture) {
+        _texture->SetImage(std::move(picture));
+        material.NoteTextureChanged();
+    } else {
+        _texture = std::make_shared<Texture>(std::move(picture));
+        material.SetMainTexture(_texture);
+    }
 }
 
 void TextLabel::PrepareFor(const Camera& camera) {

@@ -48,6 +48,8 @@ private:
     void RefreshTexture();
 
     std::optional<std::pair<QString, LabelStyle>> _painted;
+    /// Its own, never a twin's.
+    std::shared_ptr<Texture> _texture;
     /// The texture's size, in pill heights.
     Vec2 _extent{};
 };

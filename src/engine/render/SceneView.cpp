@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QQuickWindow>
+
 #include "engine/Engine.h"
 #include "engine/render/ImageItem.h"
 #include "engine/render/Snapshot.h"
@@ -17,6 +19,7 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
       _background(new ImageItem(*this)),
       _outlines(new ImageItem(*this)),
       _warmUp(std::make_unique<render::WarmUp>(qml, display)),
+      _wanted(std::make_unique<render::Snapshot>()),
       _shown(std::make_unique<render::Snapshot>()) {
     setParentItem(&display);
     setZ(-1);
@@ -27,6 +30,9 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
 SceneView::~SceneView() = default;
 
 bool SceneView::Sync() {
+    if (!_invalidated && window()) {
+        _invalidated = connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] { Forget(); });
+    }
     const Camera* camera = _engine.MainCamera();
     if (camera && !_stage) _stage = std::make_unique<render::Stage>(_qml, *this, *_warmUp);
     if (!_stage) return _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), true);
@@ -35,11 +41,12 @@ bool SceneView::Sync() {
     setSize(_engine.ScreenSize);
     _background->setSize(size());
     bool changed = ShowImage(*_background, camera ? camera->Background : QImage());
-    if (auto snapshot = camera ? render::Snapshot::Take(*camera) : render::Snapshot(); snapshot != *_shown) {
-        Show(std::move(snapshot));
-        changed = true;
+    if (auto snapshot = camera ? render::Snapshot::Take(*camera) : render::Snapshot();
+        snapshot != *_wanted || !_stage->IsComplete()) {
+        changed |= Show(snapshot);
+        *_wanted = std::move(snapshot);
     }
-    changed |= _stage->Reveal();
+    changed |= _stage->Prepare();
     changed |= _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), !changed);
     _stage->DropUnused();
     return changed;
@@ -53,16 +60,23 @@ std::int64_t SceneView::UploadCount() const {
     return _imageUploads + (_stage ? _stage->UploadCount() : 0);
 }
 
-void SceneView::Show(render::Snapshot snapshot) {
-    _stage->Show(snapshot, *_shown);
-    if (snapshot.View != _shown->View || snapshot.Drawables != _shown->Drawables ||
-        snapshot.OutlineFill != _shown->OutlineFill) {
-        const render::OutlinePicture outlines(snapshot);
+bool SceneView::Show(const render::Snapshot& wanted) {
+    const render::Snapshot& shown = _stage->Show(wanted);
+    if (shown == *_shown) return false;
+    if (shown.View != _shown->View || shown.Drawables != _shown->Drawables ||
+        shown.OutlineFill != _shown->OutlineFill) {
+        const render::OutlinePicture outlines(shown);
         ShowImage(*_outlines, outlines.Image);
         _outlines->setPosition(outlines.Area.topLeft());
         _outlines->setSize(outlines.Area.size());
     }
-    *_shown = std::move(snapshot);
+    *_shown = shown;
+    return true;
+}
+
+void SceneView::Forget() {
+    _warmUp->Forget();
+    if (_stage) _stage->Forget();
 }
 
 bool SceneView::ShowImage(ImageItem& item, const QImage& image) {

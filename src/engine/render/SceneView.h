@@ -30,15 +30,18 @@ public:
     /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
     bool Sync();
 
-    /// Whether the picture shows the scene whole. A new kind of material, or a new map, takes a few frames to show,
-    /// so that no frame is held up long by getting them ready.
+    /// Whether the picture shows the scene whole. What needs a new kind of material or a new map takes a few frames
+    /// to show, all of it in one frame, so that no frame is held up long by getting them ready.
     bool IsComplete() const;
 
     /// How many meshes and pictures have been handed to the graphics card so far.
     std::int64_t UploadCount() const;
 
 private:
-    void Show(render::Snapshot snapshot);
+    /// Returns whether the picture changed.
+    bool Show(const render::Snapshot& wanted);
+    /// What was made ready for the window's graphics is gone with them.
+    void Forget();
     bool ShowImage(ImageItem& item, const QImage& image);
 
     Engine& _engine;
@@ -48,7 +51,10 @@ private:
     std::unique_ptr<render::WarmUp> _warmUp;
     /// Made when there is first a camera.
     std::unique_ptr<render::Stage> _stage;
+    /// The last snapshot taken, and what the stage shows of it.
+    std::unique_ptr<render::Snapshot> _wanted;
     std::unique_ptr<render::Snapshot> _shown;
+    QMetaObject::Connection _invalidated;
     std::int64_t _imageUploads = 0;
 };
 

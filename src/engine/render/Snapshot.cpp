@@ -36,7 +36,8 @@ std::vector<Drawable> CollectDrawables(const Camera& camera) {
                              material->Revision(),
                              renderer->Shadows,
                              renderer->ReceiveShadows,
-                             outline && outline->IsActive() ? std::optional(outline->OutlineColor) : std::nullopt});
+                             outline && outline->IsActive() ? std::optional(outline->OutlineColor) : std::nullopt,
+                             renderer->Id()});
     }
     return drawables;
 }

@@ -37,6 +37,8 @@ struct Drawable {
     ShadowCasting Shadows = ShadowCasting::On;
     bool ReceiveShadows = true;
     std::optional<Color> OutlineColor;
+    /// The `Renderer::Id` of what it shows; 0 for none.
+    std::uint64_t Owner = 0;
 
     bool IsSeen() const { return Shadows != ShadowCasting::ShadowsOnly; }
 

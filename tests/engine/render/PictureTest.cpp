@@ -168,9 +168,10 @@ TEST_F(Picture, DoesNothingForAStillSceneAndLetsGoOfWhatIsGone) {
 
     box.OwnMaterial().SetMainTexture(Plain(qRgb(0, 255, 0)));
     EXPECT_TRUE(_view.Sync());
+    EXPECT_FALSE(watched.expired()) << "shown until the new one is ready";
+    Shoot();
     EXPECT_EQ(_view.UploadCount(), uploads + 2) << "the texture and the outline";
     EXPECT_TRUE(watched.expired());
-    Shoot();
     EXPECT_EQ(Hue(At({0, 0, 1})), "green");
 
     const std::weak_ptr<Mesh> mesh = box.GetMesh();

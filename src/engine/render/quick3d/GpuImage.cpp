@@ -53,11 +53,21 @@ GpuImage::GpuImage(Viewport& viewport, const Texture& texture, Alpha alpha) : Gp
                                                                     : "MirroredRepeat";
     SetTiling(tiling, tiling);
     _reading = Sampling::Of(&texture);
+    _alpha = alpha;
     _texture->setProperty("generateMipmaps", texture.HasMipMaps);
     _texture->setProperty("mipFilter", texture.HasMipMaps ? "Linear" : "None");
+    Upload(texture);
+}
+
+void GpuImage::Refresh(const Texture& texture) {
+    if (texture.Revision() != _revision) Upload(texture);
+}
+
+void GpuImage::Upload(const Texture& texture) {
+    _revision = texture.Revision();
     const QImage& image = texture.Image();
     const QSize size(SideFor(image.width()), SideFor(image.height()));
-    const auto format = alpha == Alpha::Straight ? QImage::Format_RGBA8888 : QImage::Format_RGBA8888_Premultiplied;
+    const auto format = _alpha == Alpha::Straight ? QImage::Format_RGBA8888 : QImage::Format_RGBA8888_Premultiplied;
     const QImage pixels = image.size() == size ? image : Resized(image, size, format);
     Upload(pixels.size(), QQuick3DTextureData::RGBA8, BottomRowFirst(pixels, format));
 }

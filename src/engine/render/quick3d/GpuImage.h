@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -25,6 +26,8 @@ public:
     /// No material may read it any more.
     ~GpuImage();
 
+    /// Takes the texture's pixels again if they changed. The map stays drawn: a frame shows the new pixels at once.
+    void Refresh(const Texture& texture);
     void Upload(const Grid& grid);
     void Upload(QSize size, std::span<const Vec4> texels);
 
@@ -43,8 +46,13 @@ public:
 private:
     void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);
 
+    void Upload(const Texture& texture);
+
     Viewport& _viewport;
     Sampling _reading{Texture::WrapMode::Clamp, false};
+    Alpha _alpha = Alpha::Straight;
+    /// Of the texture whose pixels it holds.
+    std::uint64_t _revision = 0;
     std::unique_ptr<QQuick3DTextureData> _data = std::make_unique<QQuick3DTextureData>();
     std::unique_ptr<QQuick3DObject> _texture;
 };

@@ -27,23 +27,30 @@ Texture WhiteTexture() {
 GpuMaterials::GpuMaterials(Viewport& viewport)
     : _viewport(viewport), _blank(viewport, WhiteTexture(), GpuImage::Alpha::Straight) {}
 
-GpuMaterials::Bound GpuMaterials::For(const Drawable& drawable) {
+std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& drawable) {
     const Use use{drawable.ReceiveShadows, glm::determinant(drawable.Form.ToWorld) < 0};
-    Variant& variant = _materials.For(drawable.Look)[use];
-    if (variant.Applied && variant.Revision == drawable.LookRevision) {
-        return {*variant.Object, variant.Program, variant.Images};
-    }
+    std::shared_ptr<Look>& look = _materials.For(drawable.Look)[use];
+    if (look && look->Revision == drawable.LookRevision) return look;
 
     const Surface surface(*drawable.Look);
-    variant.Program = ShaderVariant::Of(surface, use.IsMirrored);
-    if (!variant.Object) variant.Object = _viewport.Create(IsLit(surface.Kind) ? "litMaterial" : "unlitMaterial");
-    variant.Object->setProperty("fragmentShader", variant.Program.FragmentShader());
-    _bound.clear();
-    Apply(surface, variant.Program, use, *variant.Object);
-    variant.Images = std::move(_bound);
-    variant.Applied = surface;
-    variant.Revision = drawable.LookRevision;
-    return {*variant.Object, variant.Program, variant.Images};
+    const ShaderVariant program = ShaderVariant::Of(surface, use.IsMirrored);
+    const std::vector<GpuImage*> images = ImagesOf(surface);
+    const bool showsAtOnce = look && look->Program == program &&
+                             std::ranges::all_of(images, [](const GpuImage* image) { return image->IsDrawn; });
+    // Whoever shows the look that it replaces goes on showing that until this one is ready.
+    if (!look || (look.use_count() > 1 && !showsAtOnce) || IsLit(look->Applied->Kind) != IsLit(surface.Kind)) {
+        look = std::make_shared<Look>();
+        look->Object = _viewport.Create(IsLit(surface.Kind) ? "litMaterial" : "unlitMaterial");
+    }
+    QObject& material = *look->Object;
+    ApplyState(material, program);
+    material.setProperty("uvTransform", ToUniform(surface.UvTransform));
+    IsLit(surface.Kind) ? ApplyLit(surface, use, material) : ApplyUnlit(surface, material);
+    look->Program = program;
+    look->Images = images;
+    look->Applied = surface;
+    look->Revision = drawable.LookRevision;
+    return look;
 }
 
 void GpuMaterials::DropUnused() {
@@ -52,14 +59,19 @@ void GpuMaterials::DropUnused() {
     _premultipliedImages.DropUnused();
 }
 
-void GpuMaterials::Apply(const Surface& surface, const ShaderVariant& program, Use use, QObject& material) {
-    // Both shaders give premultiplied colours.
-    material.setProperty("sourceBlend", program.Blending ? "One" : "NoBlend");
-    material.setProperty("destinationBlend", program.Blending ? "OneMinusSrcAlpha" : "NoBlend");
+void GpuMaterials::Forget() {
+    const auto forget = [](GpuImage& image) { image.IsDrawn = false; };
+    _straightImages.ForEach(forget);
+    _premultipliedImages.ForEach(forget);
+}
+
+void GpuMaterials::ApplyState(QObject& material, const ShaderVariant& variant) {
+    material.setProperty("fragmentShader", variant.FragmentShader());
+    // Both shaders give premultiplied colours. Quick 3D writes depth for what is not blended, and tests it for all.
+    material.setProperty("sourceBlend", variant.Blending ? "One" : "NoBlend");
+    material.setProperty("destinationBlend", variant.Blending ? "OneMinusSrcAlpha" : "NoBlend");
     const char* culling[] = {"NoCulling", "BackFaceCulling", "FrontFaceCulling"};
-    material.setProperty("cullMode", culling[static_cast<int>(program.Cull)]);
-    material.setProperty("uvTransform", ToUniform(surface.UvTransform));
-    IsLit(surface.Kind) ? ApplyLit(surface, use, material) : ApplyUnlit(surface, material);
+    material.setProperty("cullMode", culling[static_cast<int>(variant.Cull)]);
 }
 
 void GpuMaterials::ApplyLit(const Surface& surface, Use use, QObject& material) {
@@ -92,13 +104,34 @@ void GpuMaterials::ApplyUnlit(const Surface& surface, QObject& material) {
     material.setProperty("depthPull", QVector2D(MarkingPull, surface.OnTop ? 1 : 0));
 }
 
+std::vector<GpuImage*> GpuMaterials::ImagesOf(const Surface& surface) {
+    std::vector<GpuImage*> images;
+    const auto add = [&](const std::shared_ptr<const Texture>& texture, GpuImage::Alpha alpha) {
+        if (texture) images.push_back(&ImageFor(texture, alpha));
+    };
+    if (!IsLit(surface.Kind)) {
+        add(surface.ColorMap, GpuImage::Alpha::Premultiplied);
+        return images;
+    }
+    for (const auto* map :
+         {&surface.ColorMap, &surface.NormalMap, &surface.GlossMap, &surface.HeightMap, &surface.EmissionMap}) {
+        add(*map, GpuImage::Alpha::Straight);
+    }
+    return images;
+}
+
+GpuImage& GpuMaterials::ImageFor(const std::shared_ptr<const Texture>& texture, GpuImage::Alpha alpha) {
+    auto& images = alpha == GpuImage::Alpha::Straight ? _straightImages : _premultipliedImages;
+    GpuImage& image = images.For(texture, _viewport, *texture, alpha);
+    image.Refresh(*texture);
+    return image;
+}
+
 const GpuImage& GpuMaterials::Bind(QObject& material, const char* input, const std::shared_ptr<const Texture>& texture,
                                    GpuImage::Alpha alpha) {
-    auto& images = alpha == GpuImage::Alpha::Straight ? _straightImages : _premultipliedImages;
-    GpuImage* image = &_blank;
-    if (texture) _bound.push_back(image = &images.For(texture, _viewport, *texture, alpha));
-    material.property(input).value<QObject*>()->setProperty("texture", image->Handle());
-    return *image;
+    const GpuImage& image = texture ? ImageFor(texture, alpha) : _blank;
+    material.property(input).value<QObject*>()->setProperty("texture", image.Handle());
+    return image;
 }
 
 }  // namespace kavrel::render

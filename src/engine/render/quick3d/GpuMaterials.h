@@ -19,16 +19,28 @@ class GpuMaterials {
 public:
     explicit GpuMaterials(Viewport& viewport);
 
-    struct Bound {
-        QQuick3DObject& Object;
+    /// A Quick 3D material as made for one revision of a material. Whoever shows it keeps it: it stays as it is for
+    /// as long as it is shown and the material changes in a way that cannot show at once.
+    struct Look {
+        std::unique_ptr<QQuick3DObject> Object;
+        /// Keeps the textures that `Object` reads.
+        std::optional<Surface> Applied;
+        std::uint64_t Revision = 0;
         ShaderVariant Program;
         /// The maps that it reads, but for stand-ins.
-        const std::vector<GpuImage*>& Images;
+        std::vector<GpuImage*> Images;
     };
 
-    /// Up to date with the drawable's material.
-    Bound For(const Drawable& drawable);
+    /// Up to date with the drawable's material. A change to a new program or to a map that no frame has drawn makes a
+    /// new look when the one it replaces is still held elsewhere; any other change is made in place.
+    std::shared_ptr<const Look> For(const Drawable& drawable);
     void DropUnused();
+    /// The window's graphics resources are made anew: no map has been handed over.
+    void Forget();
+
+    /// Gives a material of Viewport.qml the shader and the pipeline state of `variant`. Every material that is
+    /// drawn has its state from here, so that what is warmed up is what is drawn.
+    static void ApplyState(QObject& material, const ShaderVariant& variant);
 
 private:
     /// What a renderer decides but Quick 3D keeps in the material.
@@ -39,19 +51,12 @@ private:
         auto operator<=>(const Use&) const = default;
     };
 
-    struct Variant {
-        /// Keeps the textures that `Object` reads.
-        std::optional<Surface> Applied;
-        std::uint64_t Revision = 0;
-        ShaderVariant Program;
-        std::vector<GpuImage*> Images;
-        std::unique_ptr<QQuick3DObject> Object;
-    };
-
-    void Apply(const Surface& surface, const ShaderVariant& program, Use use, QObject& material);
     void ApplyLit(const Surface& surface, Use use, QObject& material);
     void ApplyUnlit(const Surface& surface, QObject& material);
-    /// Returns the image that it bound, and adds it to `_bound`.
+    /// The maps that the surface reads, made and brought up to date.
+    std::vector<GpuImage*> ImagesOf(const Surface& surface);
+    GpuImage& ImageFor(const std::shared_ptr<const Texture>& texture, GpuImage::Alpha alpha);
+    /// Returns the image that it bound.
     const GpuImage& Bind(QObject& material, const char* input, const std::shared_ptr<const Texture>& texture,
                          GpuImage::Alpha alpha = GpuImage::Alpha::Straight);
 
@@ -60,8 +65,7 @@ private:
     GpuImage _blank;
     TwinCache<Texture, GpuImage> _straightImages;
     TwinCache<Texture, GpuImage> _premultipliedImages;
-    TwinCache<Material, std::map<Use, Variant>> _materials;
-    std::vector<GpuImage*> _bound;
+    TwinCache<Material, std::map<Use, std::shared_ptr<Look>>> _materials;
 };
 
 }  // namespace kavrel::render

@@ -35,6 +35,14 @@ void Place(QObject& node, const Mat4& toWorld) {
     node.setProperty("scale", QVector3D(scale.x, scale.y, scale.z));
 }
 
+/// Whether the drawable's look is still what the model shows.
+bool HasSameLook(const Drawable& shown, const Drawable& drawable) {
+    const auto isMirrored = [](const Drawable& one) { return glm::determinant(one.Form.ToWorld) < 0; };
+    return shown.Look == drawable.Look && shown.LookRevision == drawable.LookRevision &&
+           shown.ReceiveShadows == drawable.ReceiveShadows &&
+           (shown.Form.ToWorld == drawable.Form.ToWorld || isMirrored(shown) == isMirrored(drawable));
+}
+
 }  // namespace
 
 Stage::Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp)
@@ -47,55 +55,95 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp)
     _handOver->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
     _handOver->setProperty("material", QVariant::fromValue(_handOverMaterial.get()));
     _handOver->setProperty("visible", false);
-    _handOverMaterial->setProperty("fragmentShader", ShaderVariant{ShaderVariant::Program::Unlit}.FragmentShader());
 }
 
-bool Stage::Pending::IsReady(const WarmUp& warmUp) const {
-    return warmUp.IsDrawn(Program) && std::ranges::all_of(Images, [](const GpuImage* image) { return image->IsDrawn; });
+bool Stage::IsReady(const GpuMaterials::Look& look) const {
+    return _warmUp.IsDrawn(look.Program) &&
+           std::ranges::all_of(look.Images, [](const GpuImage* image) { return image->IsDrawn; });
 }
 
-void Stage::Show(const Snapshot& snapshot, const Snapshot& previous) {
-    _viewport.Item().setVisible(!snapshot.Drawables.empty());
-    if (!snapshot.Drawables.empty()) {
-        _viewport.Item().setProperty("smoothEdges", snapshot.SmoothEdges);
-        ShowCamera(snapshot.View);
-    }
-    _lighting.Show(snapshot, previous);
-
-    _models.resize(snapshot.Drawables.size());
-    for (std::size_t i = 0; i < _models.size(); ++i) {
-        const Drawable& drawable = snapshot.Drawables[i];
-        if (!_models[i].Model) {
-            _models[i].Model = _viewport.Create("model");
-        } else if (drawable == previous.Drawables[i] && snapshot.View.FarClip == previous.View.FarClip) {
+const Snapshot& Stage::Show(const Snapshot& wanted) {
+    const std::vector<Drawable>& drawables = wanted.Drawables;
+    std::vector<LookRef> looks(drawables.size());
+    _waiting.clear();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        const Drawable& drawable = drawables[i];
+        const auto found = _models.find(drawable.Owner);
+        const Shown* shown = found != _models.end() ? &found->second : nullptr;
+        if (shown && HasSameLook(shown->Source, drawable)) {
+            looks[i] = shown->Look;
             continue;
         }
-        ShowModel(drawable, snapshot.View.FarClip, _models[i]);
-    }
-}
-
-bool Stage::Reveal() {
-    bool changed = false;
-    GpuImage* next = nullptr;
-    for (Shown& shown : _models) {
-        if (!shown.Waiting) continue;
-        if (shown.Waiting->IsReady(_warmUp)) {
-            shown.Model->setProperty("material", QVariant::fromValue(shown.Waiting->Material));
-            shown.Model->setProperty("visible", true);
-            shown.Look = std::move(shown.Waiting->Look);
-            shown.Waiting.reset();
-            changed = true;
-        } else if (!next) {
-            const auto& images = shown.Waiting->Images;
-            const auto found = std::ranges::find(images, false, &GpuImage::IsDrawn);
-            if (found != images.end()) next = *found;
+        looks[i] = _materials.For(drawable);
+        // A look that changed in place shows at once.
+        if (shown && looks[i] == shown->Look) continue;
+        if (drawable.IsSeen() && !IsReady(*looks[i])) {
+            _warmUp.Prepare(looks[i]->Program);
+            _waiting.push_back(looks[i]);
         }
     }
-    return HandOver(next) || changed;
+
+    Snapshot showing = wanted;
+    std::vector<std::uint64_t> present;
+    present.reserve(drawables.size());
+    if (!_waiting.empty()) {
+        // What arrives waits for all that arrives with it, and the picture stays as it was meanwhile. So does a
+        // probe's capture of the scene, which is made once.
+        showing.Reflections = _shown.Reflections;
+        showing.Drawables.clear();
+        std::vector<std::uint64_t> kept;
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+            const auto found = _models.find(drawables[i].Owner);
+            if (found == _models.end()) continue;
+            const bool keepsLook = looks[i] == found->second.Look;
+            showing.Drawables.push_back(keepsLook ? drawables[i] : found->second.Source);
+            kept.push_back(found->first);
+        }
+        std::ranges::sort(kept);
+        for (const auto& [owner, shown] : _models) {
+            if (!std::ranges::binary_search(kept, owner)) showing.Drawables.push_back(shown.Source);
+        }
+    }
+
+    _viewport.Item().setVisible(!showing.Drawables.empty());
+    if (!showing.Drawables.empty()) {
+        _viewport.Item().setProperty("smoothEdges", showing.SmoothEdges);
+        ShowCamera(showing.View);
+    }
+    _lighting.Show(showing, _shown);
+    for (std::size_t i = 0; i < showing.Drawables.size(); ++i) {
+        const Drawable& drawable = showing.Drawables[i];
+        present.push_back(drawable.Owner);
+        Shown& shown = _models[drawable.Owner];
+        // Only what keeps its look is shown while something waits.
+        const LookRef look = _waiting.empty() ? looks[i] : shown.Look;
+        if (!shown.Model) {
+            shown.Model = _viewport.Create("model");
+        } else if (drawable == shown.Source && look == shown.Look && showing.View.FarClip == _shown.View.FarClip) {
+            continue;
+        }
+        ShowModel(drawable, look, showing.View.FarClip, shown);
+    }
+    std::ranges::sort(present);
+    std::erase_if(_models, [&](const auto& entry) { return !std::ranges::binary_search(present, entry.first); });
+    _shown = std::move(showing);
+    return _shown;
 }
 
-bool Stage::IsComplete() const {
-    return std::ranges::none_of(_models, [](const Shown& shown) { return shown.Waiting.has_value(); });
+bool Stage::Prepare() {
+    GpuImage* next = nullptr;
+    for (const LookRef& look : _waiting) {
+        const auto found = std::ranges::find(look->Images, false, &GpuImage::IsDrawn);
+        if (found != look->Images.end()) {
+            next = *found;
+            break;
+        }
+    }
+    return HandOver(next);
+}
+
+void Stage::Forget() {
+    _materials.Forget();
 }
 
 bool Stage::HandOver(GpuImage* image) {
@@ -105,6 +153,8 @@ bool Stage::HandOver(GpuImage* image) {
         if (!_warmUp.IsDrawn(reader)) {
             _warmUp.Prepare(reader);
             image = nullptr;
+        } else {
+            GpuMaterials::ApplyState(*_handOverMaterial, reader);
         }
     }
     if (!image && !_handOver->property("visible").toBool()) return false;
@@ -133,30 +183,17 @@ void Stage::ShowCamera(const Viewpoint& view) {
     camera->setProperty("clipFar", view.FarClip);
 }
 
-void Stage::ShowModel(const Drawable& drawable, float farClip, Shown& shown) {
+void Stage::ShowModel(const Drawable& drawable, LookRef look, float farClip, Shown& shown) {
     QObject& model = *shown.Model;
     GpuMesh& mesh = _meshes.For(drawable.Form.Geometry, _viewport);
     mesh.Update(*drawable.Form.Geometry);
     model.setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&mesh));
-
-    const auto [material, program, images] = _materials.For(drawable);
-    const Pending pending{drawable.Look, &material, program, images};
-    const bool waits = drawable.IsSeen() && !pending.IsReady(_warmUp);
-    if (waits) {
-        _warmUp.Prepare(program);
-        // A material that changes in place cannot keep its old look.
-        const bool keepsLook = shown.Look && model.property("material").value<QObject*>() != &material &&
-                               model.property("visible").toBool();
-        if (!keepsLook) model.setProperty("visible", false);
-        shown.Waiting = pending;
-    } else {
-        model.setProperty("material", QVariant::fromValue(&material));
-        model.setProperty("visible", drawable.IsSeen());
-        shown.Look = drawable.Look;
-        shown.Waiting.reset();
-    }
+    model.setProperty("material", QVariant::fromValue(look->Object.get()));
+    model.setProperty("visible", drawable.IsSeen());
     model.setProperty("depthBias", SortingBias(*drawable.Look, farClip));
     Place(model, drawable.Form.ToWorld);
+    shown.Source = drawable;
+    shown.Look = std::move(look);
 }
 
 }  // namespace kavrel::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,45 +16,43 @@
 namespace kavrel::render {
 
 /// Keeps a Quick 3D scene in step with snapshots. It fills `parent`, and is clear where nothing is drawn.
+///
+/// What arrives in a snapshot (a drawable that is new, or whose look changes) shows in the first frame in which every
+/// look that arrives with it is ready: its variant drawn by `warmUp` and each of its maps drawn once, so that the
+/// frame that shows it compiles nothing and hands nothing over. Until then the picture is the one it had: each
+/// drawable that was shown keeps its look, and one that is gone stays, while the others go on moving.
 class Stage {
 public:
-    /// A material whose variant `warmUp` has not drawn yet, or whose maps no frame has drawn, waits until they are, so
-    /// that the frame that first shows it is not held up by compiling its program or by handing over its maps. Until
-    /// then its model keeps the material that it had, or is hidden.
     Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp);
 
-    /// `previous` is the snapshot that it shows now; an empty one at first.
-    void Show(const Snapshot& snapshot, const Snapshot& previous);
-    /// Shows the materials that need wait no longer, and hands over the next map that one waits for. Once a frame,
+    /// Shows as much of `wanted` as that allows, and returns what it shows, for the maps drawn on the CPU.
+    const Snapshot& Show(const Snapshot& wanted);
+    /// Gets the next of what waits ready out of sight: hands over a map, or has `warmUp` draw a variant. Once a frame,
     /// after `Show`; returns whether that changed the scene.
-    bool Reveal();
-    /// Whether it shows every drawable as it is, with nothing waiting.
-    bool IsComplete() const;
+    bool Prepare();
+    /// Whether it shows the last snapshot as it is, with nothing waiting.
+    bool IsComplete() const { return _waiting.empty(); }
+    /// The window's graphics resources are made anew: no map has been handed over.
+    void Forget();
     /// Frees the twins of meshes, materials and textures that are gone.
     void DropUnused();
 
     std::int64_t UploadCount() const { return _viewport.Uploads; }
 
 private:
-    /// A material that is not shown yet.
-    struct Pending {
-        std::shared_ptr<const Material> Look;
-        QQuick3DObject* Material;
-        ShaderVariant Program;
-        std::vector<GpuImage*> Images;
+    using LookRef = std::shared_ptr<const GpuMaterials::Look>;
 
-        bool IsReady(const WarmUp& warmUp) const;
-    };
-
+    /// What a model shows.
     struct Shown {
         std::unique_ptr<QQuick3DObject> Model;
+        Drawable Source;
         /// Keeps what the model shows.
-        std::shared_ptr<const Material> Look;
-        std::optional<Pending> Waiting;
+        LookRef Look;
     };
 
+    bool IsReady(const GpuMaterials::Look& look) const;
     void ShowCamera(const Viewpoint& view);
-    void ShowModel(const Drawable& drawable, float farClip, Shown& shown);
+    void ShowModel(const Drawable& drawable, LookRef look, float farClip, Shown& shown);
     /// Draws that map behind the camera, or nothing.
     bool HandOver(GpuImage* image);
 
@@ -68,8 +67,11 @@ private:
     GpuMesh _handOverMesh{_viewport};
     std::unique_ptr<QQuick3DObject> _handOverMaterial;
     std::unique_ptr<QQuick3DObject> _handOver;
-    /// One for each drawable, in their order.
-    std::vector<Shown> _models;
+    /// By `Drawable::Owner`.
+    std::map<std::uint64_t, Shown> _models;
+    /// The looks that arrived and are not ready yet.
+    std::vector<LookRef> _waiting;
+    Snapshot _shown;
     Pose _eye;
 };
 

@@ -16,6 +16,11 @@ public:
         return _twins.try_emplace(source, std::forward<Args>(args)...).first->second;
     }
 
+    template <class Action>
+    void ForEach(Action action) {
+        for (auto& [source, twin] : _twins) action(twin);
+    }
+
     void DropUnused() {
         std::erase_if(_twins, [](const auto& entry) { return entry.first.expired(); });
     }

@@ -54,6 +54,12 @@ void WarmUp::Prepare(const ShaderVariant& variant) {
     }
 }
 
+void WarmUp::Forget() {
+    _drawn.clear();
+    _nextCommon = 0;
+    _materials.Forget();
+}
+
 bool WarmUp::Step(bool smoothEdges, bool idle) {
     while (!_waiting.empty() && IsDrawn(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
@@ -101,7 +107,7 @@ void WarmUp::Show(const ShaderVariant& variant) {
     Mat4 toWorld(1);
     if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
     const Drawable drawable{{_quad, _quad->Revision(), toWorld}, _standIn, _standIn->Revision()};
-    _model->setProperty("material", QVariant::fromValue(&_materials.For(drawable).Object));
+    _model->setProperty("material", QVariant::fromValue(_materials.For(drawable)->Object.get()));
     _model->setProperty("scale", QVector3D(toWorld[0][0], 1, 1));
     _model->setProperty("visible", true);
     _materials.DropUnused();

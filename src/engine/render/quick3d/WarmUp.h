@@ -30,6 +30,9 @@ public:
     /// That variant was drawn elsewhere.
     void NoteDrawn(const ShaderVariant& variant) { _drawn.insert(variant); }
 
+    /// The window's graphics resources are made anew: nothing has been drawn.
+    void Forget();
+
     /// Draws the next variant that waits or, when `idle`, the next common one. Returns whether the picture changed.
     bool Step(bool smoothEdges, bool idle);
 
