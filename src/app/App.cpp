@@ -17,7 +17,11 @@ struct App::Members {
         : Scenes(clock),
           Surface(Scenes, screen),
           Shared(settings, phone, tracking, Scenes, Ui),
-          Loop(Scenes, *screen.window(), [this] { return Picture.Sync(); }) {}
+          Loop(Scenes, *screen.window(), [this] {
+              const bool changed = Picture.Sync();
+              Scenes.PictureIsComplete = Picture.IsComplete();
+              return changed;
+          }) {}
 
     Engine Scenes;
     QQmlEngine Qml;

@@ -44,7 +44,7 @@ ARPlanDependencyInstaller::ARPlanDependencyInstaller(Scene& scene, SharedInstall
     _mainScreen->Init(engine, shared.Hub, *_scanPanel, *_catalogue.Browser, ThermalControl);
     InitTooltips(*_mainScreen->Tooltips, "plan");
     _scanPanel->Init(shared.Hub, QRProvider);
-    _loadingScreen->Init(shared.Hub, engine.GetClock());
+    _loadingScreen->Init(shared.Hub, engine);
     _receiver.emplace(_downloader, _qrUtil, shared.Hub, shared.UsageStatistics);
 }
 

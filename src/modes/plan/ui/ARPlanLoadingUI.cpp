@@ -1,12 +1,15 @@
 #include "modes/plan/ui/ARPlanLoadingUI.h"
 
+#include <QPointer>
+
 #include "core/events/messages/Messages.h"
+#include "engine/Engine.h"
 #include "modes/plan/PlanMessages.h"
 
 namespace kavrel::ARPlan {
 
-void ARPlanLoadingUI::Init(IEventHub& eventBus, Clock& clock) {
-    LoadingOverlay::Init(eventBus, clock);
+void ARPlanLoadingUI::Init(IEventHub& eventBus, const Engine& engine) {
+    LoadingOverlay::Init(eventBus, engine.GetClock());
     _subscriptions.Add<DataDownloadStartedEvent>(eventBus, [this, &eventBus](const auto& message) {
         DownloadingStepPanel->Init([this, &eventBus, download = message.Content] {
             download.Cancel();
@@ -17,8 +20,18 @@ void ARPlanLoadingUI::Init(IEventHub& eventBus, Clock& clock) {
     _subscriptions.Add<DownloadProgressEvent>(
         eventBus, [this](const auto& message) { DownloadingStepPanel->SetProgress(message.Content); });
     _subscriptions.Add<NewARPlanProjectDownloadedEvent>(eventBus, [this] { ShowPanel(*ReconstructionStepPanel); });
-    _subscriptions.Add<PreparationCompleteEvent>(
-        eventBus, [this] { ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration); });
+    _subscriptions.Add<PreparationCompleteEvent>(eventBus, [this, &engine] { Spawn(ShowCompletionWhenDrawn(engine)); });
+}
+
+Task<> ARPlanLoadingUI::ShowCompletionWhenDrawn(const Engine& engine) {
+    // A room takes a few frames to appear whole, and is still being built until it has.
+    const QPointer self(this);
+    const std::uint64_t presentation = Presentation();
+    do {
+        co_await engine.GetClock().EndOfFrame();
+        if (!self || Presentation() != presentation) co_return;
+    } while (!engine.PictureIsComplete);
+    ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration);
 }
 
 }  // namespace kavrel::ARPlan

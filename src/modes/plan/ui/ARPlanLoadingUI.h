@@ -2,6 +2,10 @@
 
 #include "modes/shared/ui/LoadingOverlay.h"
 
+namespace kavrel {
+class Engine;
+}
+
 namespace kavrel::ARPlan {
 
 /// Takes the user through a load: the download, which can be cancelled, the build, and a short notice at the end.
@@ -17,13 +21,16 @@ public:
 
     using LoadingOverlay::LoadingOverlay;
 
-    void Init(IEventHub& eventBus, Clock& clock);
+    /// The notice at the end waits until `engine`'s picture shows the room whole.
+    void Init(IEventHub& eventBus, const Engine& engine);
 
     ProgressBarLoadingPanel* DownloadingStepPanel = nullptr;
     InfiniteLoadingPanel* ReconstructionStepPanel = nullptr;
     StaticLoadingPanel* ReconstructionCompletePanel = nullptr;
 
 private:
+    Task<> ShowCompletionWhenDrawn(const Engine& engine);
+
     Subscriptions _subscriptions;
 };
 

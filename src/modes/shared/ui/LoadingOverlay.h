@@ -44,6 +44,10 @@ public:
 
     StaticLoadingPanel* ErrorPanel = nullptr;
 
+protected:
+    /// Changes with each of the calls above.
+    std::uint64_t Presentation() const { return _presentation; }
+
 private:
     void Present(const Panel* panel);
     Task<> CloseAfter(Seconds duration);
