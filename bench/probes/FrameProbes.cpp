@@ -1,12 +1,13 @@
 // Counts, for each frame that the window draws, the shaders that Quick 3D bakes, the pipelines that Qt makes and the
 // programs that llvmpipe makes with LLVM, and writes one line for each frame in which any of them happened:
 //
-//     TIME_MS FRAME INTERVAL_MS BAKES PIPELINES MODULES OPTIMISED
+//     TIME_MS FRAME INTERVAL_MS DRAWING_MS BAKES PIPELINES MODULES OPTIMISED
 //
 // TIME_MS is the wall clock's at the frame's end, in milliseconds since 1970; FRAME counts the frames drawn;
-// INTERVAL_MS is the time since the end of the frame before, or since the library was loaded. MODULES counts the LLVM
-// modules that were made into machine code, OPTIMISED those of them that LLVM optimised and compiled: the others had
-// their machine code from the driver's shader cache. The lines go to the file that KAVREL_PROBE_FILE names, or to
+// INTERVAL_MS is the time since the end of the frame drawn before, or since the library was loaded, and DRAWING_MS the
+// time from the frame's start to its end, through Qt Quick's synchronising, drawing and presenting. MODULES counts the
+// LLVM modules that were made into machine code, OPTIMISED those of them that LLVM optimised and compiled: the others
+// had their machine code from the driver's shader cache. The lines go to the file that KAVREL_PROBE_FILE names, or to
 // standard error.
 //
 // Preloaded, it stands in for one function of each library and passes every call on to the real one. Each is called
@@ -57,6 +58,8 @@ public:
         }
     }
 
+    void BeginFrame() { _start = Now(); }
+
     void EndFrame() {
         const double now = Now();
         ++_frame;
@@ -65,8 +68,8 @@ public:
         const int modules = Modules.exchange(0);
         const int optimised = Optimised.exchange(0);
         if (bakes || pipelines || modules || optimised) {
-            std::fprintf(_file, "%.1f %ld %.1f %d %d %d %d\n", now, _frame, now - _lastEnd, bakes, pipelines, modules,
-                         optimised);
+            std::fprintf(_file, "%.1f %ld %.1f %.1f %d %d %d %d\n", now, _frame, now - _lastEnd, now - _start, bakes,
+                         pipelines, modules, optimised);
             std::fflush(_file);
         }
         _lastEnd = now;
@@ -76,6 +79,7 @@ private:
     std::FILE* _file;
     long _frame = 0;
     double _lastEnd = Now();
+    double _start = _lastEnd;
 };
 
 Record& TheRecord() {
@@ -94,6 +98,9 @@ extern "C" {
 [[gnu::visibility("default")]] void* ProbeBake(void* shader, void* baker) asm("_ZN12QShaderBaker4bakeEv");
 // QRhiGraphicsPipeline* QRhi::newGraphicsPipeline()
 [[gnu::visibility("default")]] void* ProbeNewGraphicsPipeline(void* rhi) asm("_ZN4QRhi19newGraphicsPipelineEv");
+// QRhi::FrameOpResult QRhi::beginFrame(QRhiSwapChain*, QRhi::BeginFrameFlags)
+[[gnu::visibility("default")]] int ProbeBeginFrame(void* rhi, void* swapChain, int flags) asm(
+    "_ZN4QRhi10beginFrameEP13QRhiSwapChain6QFlagsINS_14BeginFrameFlagEE");
 // QRhi::FrameOpResult QRhi::endFrame(QRhiSwapChain*, QRhi::EndFrameFlags)
 [[gnu::visibility("default")]] int ProbeEndFrame(void* rhi, void* swapChain, int flags) asm(
     "_ZN4QRhi8endFrameEP13QRhiSwapChain6QFlagsINS_12EndFrameFlagEE");
@@ -115,6 +122,13 @@ void* ProbeNewGraphicsPipeline(void* rhi) {
     static const auto real = Real<void* (*)(void*)>("_ZN4QRhi19newGraphicsPipelineEv");
     ++Pipelines;
     return real(rhi);
+}
+
+int ProbeBeginFrame(void* rhi, void* swapChain, int flags) {
+    static const auto real =
+        Real<int (*)(void*, void*, int)>("_ZN4QRhi10beginFrameEP13QRhiSwapChain6QFlagsINS_14BeginFrameFlagEE");
+    TheRecord().BeginFrame();
+    return real(rhi, swapChain, flags);
 }
 
 int ProbeEndFrame(void* rhi, void* swapChain, int flags) {
