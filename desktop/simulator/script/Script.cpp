@@ -14,7 +14,7 @@ const QStringList Forms{
     "stand X Y Z",           "look X Y Z",        "scan",       "tap",        "tap X Y",       "click NAME",
     "click NAME N",          "drag NAME DX DY",   "type TEXT",  "key KEY",    "hold",          "hold FILE",
     "lay IMAGE WIDTH X Y Z", "wait SECONDS",      "await NAME", "print NAME", "bounds OBJECT", "stats",
-    "screenshot FILE",       "pan X Y Z SECONDS",
+    "screenshot FILE",       "pan X Y Z SECONDS", "drawn",
 };
 
 bool TakesRestOfLine(const QString& parameter) {

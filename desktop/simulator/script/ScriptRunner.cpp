@@ -6,6 +6,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/render/SceneView.h"
 #include "platform/Files.h"
 #include "platform/Images.h"
 #include "simulator/script/VisibleItems.h"
@@ -26,6 +27,14 @@ Json ToJson(Vec3 point) {
 
 QImage ReadPicture(const QString& path) {
     return Images::Decode(Files::Read(path));
+}
+
+const SceneView* FindSceneView(const QQuickItem& item) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (const auto* view = dynamic_cast<const SceneView*>(child)) return view;
+        if (const SceneView* view = FindSceneView(*child)) return view;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -88,6 +97,8 @@ Task<> ScriptRunner::Execute(ScriptLine line) {
         co_await _clock.Delay(Seconds(line.NumberAt(0)));
     } else if (command == "await") {
         co_await AwaitItem(first);
+    } else if (command == "drawn") {
+        co_await AwaitDrawn();
     } else if (command == "print") {
         WriteLine(Texts(first));
     } else if (command == "bounds") {
@@ -130,6 +141,18 @@ Task<> ScriptRunner::AwaitItem(QString name) {
         if (_clock.Now() > limit) throw Error("no item named \"" + name + "\" became visible within 30 s");
         co_await _clock.NextFrame();
     }
+}
+
+Task<> ScriptRunner::AwaitDrawn() {
+    const SceneView* view = FindSceneView(_window.PhoneScreen());
+    if (!view) throw Error("the app shows no 3D picture");
+    const Seconds limit = _clock.Now() + 30s;
+    // A frame draws what its picture has just been brought up to, so the frame after it finds the picture complete.
+    while (!view->IsComplete()) {
+        if (_clock.Now() > limit) throw Error("the picture did not show the whole scene within 30 s");
+        co_await _clock.NextFrame();
+    }
+    co_await _clock.NextFrame();
 }
 
 Task<QPointF> ScriptRunner::Aim(QString name, int index) {

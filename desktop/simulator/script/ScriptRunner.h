@@ -23,6 +23,9 @@ private:
     Task<> Pan(Vec3 target, Seconds duration);
     Task<> Scan();
     Task<> AwaitItem(QString name);
+    /// Waits until the picture shows the whole scene, with nothing left waiting to be shown, and lets the next frame
+    /// be drawn too.
+    Task<> AwaitDrawn();
     /// The middle of an item, once it has stopped moving.
     Task<QPointF> Aim(QString name, int index);
     Json Texts(const QString& name) const;
