@@ -9,16 +9,14 @@
 #include "engine/render/Snapshot.h"
 #include "engine/render/maps/OutlinePicture.h"
 #include "engine/render/quick3d/Stage.h"
-#include "engine/render/quick3d/WarmUp.h"
 
 namespace kavrel {
 
 SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
     : _engine(engine),
-      _qml(qml),
       _background(new ImageItem(*this)),
       _outlines(new ImageItem(*this)),
-      _warmUp(std::make_unique<render::WarmUp>(qml, display)),
+      _stage(std::make_unique<render::Stage>(qml, *this)),
       _wanted(std::make_unique<render::Snapshot>()),
       _shown(std::make_unique<render::Snapshot>()) {
     setParentItem(&display);
@@ -34,10 +32,6 @@ bool SceneView::Sync() {
         _invalidated = connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] { Forget(); });
     }
     const Camera* camera = _engine.MainCamera();
-    if (camera && !_stage) _stage = std::make_unique<render::Stage>(_qml, *this, *_warmUp);
-    if (!_stage) return _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), true);
-
-    setVisible(camera != nullptr);
     setSize(_engine.ScreenSize);
     _background->setSize(size());
     bool changed = ShowImage(*_background, camera ? camera->Background : QImage());
@@ -46,18 +40,19 @@ bool SceneView::Sync() {
         changed |= Show(snapshot);
         *_wanted = std::move(snapshot);
     }
-    changed |= _stage->Prepare();
-    changed |= _warmUp->Step(render::Snapshot::SmoothsEdges(_engine), !changed);
+    changed |= _stage->Prepare(render::Snapshot::SmoothsEdges(_engine), !changed);
+    // Without a camera the view draws only what it gets ready out of sight.
+    setVisible(camera != nullptr || _stage->IsDrawing());
     _stage->DropUnused();
     return changed;
 }
 
 bool SceneView::IsComplete() const {
-    return !_stage || _stage->IsComplete();
+    return _stage->IsComplete();
 }
 
 std::int64_t SceneView::UploadCount() const {
-    return _imageUploads + (_stage ? _stage->UploadCount() : 0);
+    return _imageUploads + _stage->UploadCount();
 }
 
 bool SceneView::Show(const render::Snapshot& wanted) {
@@ -75,8 +70,7 @@ bool SceneView::Show(const render::Snapshot& wanted) {
 }
 
 void SceneView::Forget() {
-    _warmUp->Forget();
-    if (_stage) _stage->Forget();
+    _stage->Forget();
 }
 
 bool SceneView::ShowImage(ImageItem& item, const QImage& image) {

@@ -14,12 +14,12 @@ class ImageItem;
 
 namespace render {
 class Stage;
-class WarmUp;
 struct Snapshot;
 }  // namespace render
 
 /// Shows what the engine's main camera sees: the device camera's picture, the scene over it, and outlines. It fills
-/// the display beneath all screens and takes no input. Without a camera it is hidden and holds nothing of any scene.
+/// the display beneath all screens and takes no input. Without a camera it holds nothing of any scene, and shows only
+/// while it gets kinds of material ready, out of sight.
 ///
 /// Destroy it before the QML engine and the window.
 class SceneView : public QQuickItem {
@@ -45,11 +45,8 @@ private:
     bool ShowImage(ImageItem& item, const QImage& image);
 
     Engine& _engine;
-    QQmlEngine& _qml;
     ImageItem* _background;
     ImageItem* _outlines;
-    std::unique_ptr<render::WarmUp> _warmUp;
-    /// Made when there is first a camera.
     std::unique_ptr<render::Stage> _stage;
     /// The last snapshot taken, and what the stage shows of it.
     std::unique_ptr<render::Snapshot> _wanted;

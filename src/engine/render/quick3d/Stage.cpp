@@ -1,7 +1,9 @@
 #include "engine/render/quick3d/Stage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shaders.h"
@@ -9,6 +11,9 @@
 
 namespace kavrel::render {
 namespace {
+
+/// The most looks that a frame draws out of sight, each of which may make a pipeline.
+constexpr std::size_t RehearsalsPerFrame = 2;
 
 /// What is on top comes after every render queue in common use.
 constexpr int OnTopQueues = 2000;
@@ -45,9 +50,8 @@ bool HasSameLook(const Drawable& shown, const Drawable& drawable) {
 
 }  // namespace
 
-Stage::Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp)
-    : _warmUp(warmUp),
-      _viewport(qml, parent),
+Stage::Stage(QQmlEngine& qml, QQuickItem& parent)
+    : _viewport(qml, parent),
       _handOverQuad(Primitives::Quad(Vec2(0.001F))),
       _handOverMaterial(_viewport.Create("unlitMaterial")),
       _handOver(_viewport.Create("model")) {
@@ -55,10 +59,11 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp)
     _handOver->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
     _handOver->setProperty("material", QVariant::fromValue(_handOverMaterial.get()));
     _handOver->setProperty("visible", false);
+    _viewport.Item().setVisible(false);
 }
 
 bool Stage::IsReady(const GpuMaterials::Look& look) const {
-    return _warmUp.IsDrawn(look.Program) &&
+    return look.IsRehearsed && _warmUp.IsDrawn(look.Program) &&
            std::ranges::all_of(look.Images, [](const GpuImage* image) { return image->IsDrawn; });
 }
 
@@ -83,6 +88,22 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         }
     }
 
+    static bool wasWaiting = false;
+    if (wasWaiting != !_waiting.empty()) {
+        std::fprintf(
+            stderr, "DEBUG %.1f %s\n",
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count(),
+            _waiting.empty() ? "reveal" : "wait");
+        wasWaiting = !_waiting.empty();
+        for (const auto& look : _waiting) {
+            const auto& v = look->Program;
+            std::fprintf(stderr, "DEBUG 0 look shader %d blend %d cull %d maps %d%d %d%d %d%d %d%d %d%d drawn %d\n",
+                         int(v.Shader), v.Blending, int(v.Cull), int(v.Maps[0].Wrap), v.Maps[0].MipMaps,
+                         int(v.Maps[1].Wrap), v.Maps[1].MipMaps, int(v.Maps[2].Wrap), v.Maps[2].MipMaps,
+                         int(v.Maps[3].Wrap), v.Maps[3].MipMaps, int(v.Maps[4].Wrap), v.Maps[4].MipMaps,
+                         _warmUp.IsDrawn(v));
+        }
+    }
     Snapshot showing = wanted;
     std::vector<std::uint64_t> present;
     present.reserve(drawables.size());
@@ -105,11 +126,7 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         }
     }
 
-    _viewport.Item().setVisible(!showing.Drawables.empty());
-    if (!showing.Drawables.empty()) {
-        _viewport.Item().setProperty("smoothEdges", showing.SmoothEdges);
-        ShowCamera(showing.View);
-    }
+    if (!showing.Drawables.empty()) ShowCamera(showing.View);
     _lighting.Show(showing, _shown);
     for (std::size_t i = 0; i < showing.Drawables.size(); ++i) {
         const Drawable& drawable = showing.Drawables[i];
@@ -130,7 +147,7 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
     return _shown;
 }
 
-bool Stage::Prepare() {
+bool Stage::Prepare(bool smoothEdges, bool idle) {
     GpuImage* next = nullptr;
     for (const LookRef& look : _waiting) {
         const auto found = std::ranges::find(look->Images, false, &GpuImage::IsDrawn);
@@ -139,10 +156,19 @@ bool Stage::Prepare() {
             break;
         }
     }
-    return HandOver(next);
+    // A map a frame, and the looks whose maps are all drawn in frames of their own.
+    bool changed = HandOver(next);
+    changed |= Rehearse(next == nullptr);
+    changed |= _warmUp.Step(_eye, smoothEdges, idle && !changed);
+    const bool rehearses =
+        std::ranges::any_of(_rehearsals, [](const auto& model) { return model->property("visible").toBool(); });
+    _drawing = !_shown.Drawables.empty() || _handOver->property("visible").toBool() || rehearses || _warmUp.IsDrawing();
+    _viewport.Item().setVisible(_drawing);
+    return changed;
 }
 
 void Stage::Forget() {
+    _warmUp.Forget();
     _materials.Forget();
 }
 
@@ -164,8 +190,42 @@ bool Stage::HandOver(GpuImage* image) {
     _handOver->setProperty("visible", image != nullptr);
     // Behind the eye, so that all of it is cut away.
     _handOver->setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
-    if (image) image->IsDrawn = true;
+    if (image) {
+        image->IsDrawn = true;
+        std::fprintf(
+            stderr, "DEBUG %.1f handover %dx%d\n",
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count(),
+            image->Size().width(), image->Size().height());
+    }
     return true;
+}
+
+bool Stage::Rehearse(bool now) {
+    std::vector<const GpuMaterials::Look*> looks;
+    if (now) {
+        for (const LookRef& look : _waiting) {
+            if (looks.size() == RehearsalsPerFrame) break;
+            const bool mapsDrawn = std::ranges::all_of(look->Images, &GpuImage::IsDrawn);
+            if (!look->IsRehearsed && mapsDrawn && _warmUp.IsDrawn(look->Program)) looks.push_back(look.get());
+        }
+    }
+    bool changed = false;
+    while (_rehearsals.size() < looks.size()) {
+        auto& model = _rehearsals.emplace_back(_viewport.Create("model"));
+        model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
+    }
+    for (std::size_t i = 0; i < _rehearsals.size(); ++i) {
+        QObject& model = *_rehearsals[i];
+        const bool rehearses = i < looks.size();
+        if (!rehearses && !model.property("visible").toBool()) continue;
+        model.setProperty("material", QVariant::fromValue(rehearses ? looks[i]->Object.get() : nullptr));
+        model.setProperty("visible", rehearses);
+        // Behind the eye, so that all of it is cut away.
+        model.setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
+        if (rehearses) looks[i]->IsRehearsed = true;
+        changed = true;
+    }
+    return changed;
 }
 
 void Stage::DropUnused() {

@@ -18,18 +18,23 @@ namespace kavrel::render {
 /// Keeps a Quick 3D scene in step with snapshots. It fills `parent`, and is clear where nothing is drawn.
 ///
 /// What arrives in a snapshot (a drawable that is new, or whose look changes) shows in the first frame in which every
-/// look that arrives with it is ready: its variant drawn by `warmUp` and each of its maps drawn once, so that the
-/// frame that shows it compiles nothing and hands nothing over. Until then the picture is the one it had: each
-/// drawable that was shown keeps its look, and one that is gone stays, while the others go on moving.
+/// look that arrives with it is ready: its variant warmed up, each of its maps drawn once, and then the look itself
+/// drawn once out of sight, so that the frame that shows it compiles nothing and hands nothing over. Until then the
+/// picture is the one it had: each drawable that was shown keeps its look, and one that is gone stays, while the others
+/// go on moving.
 class Stage {
 public:
-    Stage(QQmlEngine& qml, QQuickItem& parent, WarmUp& warmUp);
+    /// Its view is hidden while it draws nothing, also out of sight.
+    Stage(QQmlEngine& qml, QQuickItem& parent);
 
     /// Shows as much of `wanted` as that allows, and returns what it shows, for the maps drawn on the CPU.
     const Snapshot& Show(const Snapshot& wanted);
-    /// Gets the next of what waits ready out of sight: hands over a map, or has `warmUp` draw a variant. Once a frame,
-    /// after `Show`; returns whether that changed the scene.
-    bool Prepare();
+    /// Gets the next of what waits ready out of sight: hands over a map or rehearses looks whose maps are all drawn,
+    /// and warms up a variant, one that waits or, when `idle`, a common one. Once a frame, after `Show`; returns
+    /// whether that changed the scene.
+    bool Prepare(bool smoothEdges, bool idle);
+    /// Whether the view draws in this frame, out of sight or not.
+    bool IsDrawing() const { return _drawing; }
     /// Whether it shows the last snapshot as it is, with nothing waiting.
     bool IsComplete() const { return _waiting.empty(); }
     /// The window's graphics resources are made anew: no map has been handed over.
@@ -55,24 +60,30 @@ private:
     void ShowModel(const Drawable& drawable, LookRef look, float farClip, Shown& shown);
     /// Draws that map behind the camera, or nothing.
     bool HandOver(GpuImage* image);
+    /// Draws those of the waiting looks behind the camera whose variant and maps are ready, if `now`; returns whether
+    /// it drew or stopped drawing any.
+    bool Rehearse(bool now);
 
     // Each member refers only to those above it.
-    WarmUp& _warmUp;
     Viewport _viewport;
     GpuLighting _lighting{_viewport};
     GpuMaterials _materials{_viewport};
+    WarmUp _warmUp{_viewport};
     TwinCache<Mesh, GpuMesh> _meshes;
     /// Reads one map a frame, out of sight.
     std::shared_ptr<Mesh> _handOverQuad;
     GpuMesh _handOverMesh{_viewport};
     std::unique_ptr<QQuick3DObject> _handOverMaterial;
     std::unique_ptr<QQuick3DObject> _handOver;
+    /// Draw one look each, out of sight.
+    std::vector<std::unique_ptr<QQuick3DObject>> _rehearsals;
     /// By `Drawable::Owner`.
     std::map<std::uint64_t, Shown> _models;
     /// The looks that arrived and are not ready yet.
     std::vector<LookRef> _waiting;
     Snapshot _shown;
     Pose _eye;
+    bool _drawing = false;
 };
 
 }  // namespace kavrel::render

@@ -9,8 +9,6 @@
 namespace kavrel::render {
 namespace {
 
-/// Big enough for Quick 3D to draw into; it is never seen.
-constexpr int ViewSide = 8;
 /// Idle frames after the first to leave alone, so that the menu's first moments run smoothly.
 constexpr int StartAfter = 10;
 
@@ -26,22 +24,11 @@ QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
 
 }  // namespace
 
-WarmUp::WarmUp(QQmlEngine& qml, QQuickItem& parent)
-    : _frame(std::make_unique<QQuickItem>(&parent)),
-      _holder(std::make_unique<QQuickItem>(_frame.get())),
-      _viewport(qml, *_holder),
-      _quad(Primitives::Quad(Vec2(40))) {
-    // Drawn like any view, but not one pixel of it reaches the screen.
-    _frame->setClip(true);
-    _frame->setSize({0, 0});
-    _holder->setSize({ViewSide, ViewSide});
+WarmUp::WarmUp(Viewport& viewport) : _viewport(viewport), _quad(Primitives::Quad(Vec2(0.001F))) {
     _mesh.Update(*_quad);
     _model = _viewport.Create("model");
     _model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_mesh));
-    // Ahead of the camera, past its near plane.
-    _model->setProperty("position", ToRightHanded(Vec3(0, 0, 50)));
     _model->setProperty("visible", false);
-    _viewport.Item().setVisible(false);
 }
 
 void WarmUp::Prepare(const ShaderVariant& variant) {
@@ -60,16 +47,19 @@ void WarmUp::Forget() {
     _materials.Forget();
 }
 
-bool WarmUp::Step(bool smoothEdges, bool idle) {
+bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
     while (!_waiting.empty() && IsDrawn(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
+    // Behind the eye, so that all of it is cut away.
+    _model->setProperty("position", ToRightHanded(eye.Position - eye.Forward()));
 
-    QQuickItem& view = _viewport.Item();
-    const bool isFirst = !view.isVisible();
-    if (isFirst || view.property("smoothEdges").toBool() != smoothEdges) {
+    const bool isFirst = !_started;
+    _drawsView = isFirst || _smoothEdges != smoothEdges;
+    if (_drawsView) {
         // The view's own first drawing, and that of its effects, is a step of its own.
-        view.setProperty("smoothEdges", smoothEdges);
-        view.setVisible(true);
+        _started = true;
+        _smoothEdges = smoothEdges;
+        _viewport.Item().setProperty("smoothEdges", smoothEdges);
         if (isFirst && idle && _waiting.empty()) {
             // The first making of mip maps, the other costliest drawing, joins it in the app's first frame, which takes
             // its time anyway, so that no frame of the menu freezes.

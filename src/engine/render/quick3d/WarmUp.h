@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/render/quick3d/GpuLighting.h"
 #include "engine/render/quick3d/GpuMaterials.h"
 #include "engine/render/quick3d/GpuMesh.h"
 #include "engine/render/quick3d/ShaderVariant.h"
@@ -14,35 +13,30 @@
 
 namespace kavrel::render {
 
-/// Draws each variant of material once, out of sight, so that Quick 3D has generated its shaders and the graphics
-/// driver has compiled its program before any scene first shows it. Both happen on first use and take far longer than
-/// a frame. It draws one variant a frame, so that no frame grows by much.
-///
-/// It has a view of its own, clipped away, whose materials are made as the stage's are and whose shared maps are of the
-/// same kinds, so that the programs made for it are those that the stage's view uses.
+/// Draws each variant of material once, out of sight in the view that shows the scenes, so that Quick 3D has
+/// generated its shaders and made its pipelines, and the graphics driver has compiled its program, before any scene
+/// first shows it. All of that happens on first use, for each view and the target that it draws into, and takes far
+/// longer than a frame. It draws one variant a frame, so that no frame grows by much.
 class WarmUp {
 public:
-    WarmUp(QQmlEngine& qml, QQuickItem& parent);
+    explicit WarmUp(Viewport& viewport);
 
     bool IsDrawn(const ShaderVariant& variant) const { return _drawn.contains(variant); }
     /// Has the variant drawn on a coming frame, before the common ones.
     void Prepare(const ShaderVariant& variant);
-    /// That variant was drawn elsewhere.
-    void NoteDrawn(const ShaderVariant& variant) { _drawn.insert(variant); }
-
     /// The window's graphics resources are made anew: nothing has been drawn.
     void Forget();
 
-    /// Draws the next variant that waits or, when `idle`, the next common one. Returns whether the picture changed.
-    bool Step(bool smoothEdges, bool idle);
+    /// Draws the next variant that waits or, when `idle`, the next common one, behind `eye`. Returns whether the
+    /// picture changed.
+    bool Step(const Pose& eye, bool smoothEdges, bool idle);
+    /// Whether it draws in this frame, which the view must then draw.
+    bool IsDrawing() const { return _standIn != nullptr || _drawsView; }
 
 private:
     void Show(const ShaderVariant& variant);
 
-    std::unique_ptr<QQuickItem> _frame;
-    std::unique_ptr<QQuickItem> _holder;
-    Viewport _viewport;
-    GpuLighting _lighting{_viewport};
+    Viewport& _viewport;
     GpuMaterials _materials{_viewport};
     GpuMesh _mesh{_viewport};
     std::unique_ptr<QQuick3DObject> _model;
@@ -54,6 +48,11 @@ private:
     std::vector<ShaderVariant> _common = CommonVariants();
     std::size_t _nextCommon = 0;
     int _idleFrames = 0;
+    /// Whether it has drawn its first step, and with which smoothing of edges.
+    bool _started = false;
+    bool _smoothEdges = false;
+    /// Whether this step is the view's own drawing.
+    bool _drawsView = false;
     std::set<ShaderVariant> _drawn;
 };
 
