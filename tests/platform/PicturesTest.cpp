@@ -32,6 +32,22 @@ TEST(Images, DecodesPngAndJpegAndNothingElse) {
     }
 }
 
+TEST(Images, RefusesAPictureThatIsCutOff) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    }
+    for (const char* format : {"png", "jpeg"}) {
+        QBuffer buffer;
+        image.save(&buffer, format);
+        const QByteArray whole = buffer.data();
+        EXPECT_NO_THROW(Images::Decode(whole + "trailing bytes")) << format;
+        for (const qsizetype length : {whole.size() * 6 / 10, whole.size() - 2}) {
+            EXPECT_THROW(Images::Decode(whole.left(length)), FormatError) << format << ' ' << length;
+        }
+    }
+}
+
 TEST(Images, RefusesAnAbsurdSizeBeforeDecoding) {
     // The header chunk: its type at 12, width and height at 16 and 20, its checksum at 29.
     QByteArray png = Encoded("png");
