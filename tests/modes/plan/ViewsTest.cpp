@@ -214,6 +214,19 @@ TEST_F(AtFullScale, ThePlaceIsKeptUntilANewAnchorHolds) {
     EXPECT_THAT(Box("Floor 2").Center(), Near(Vec3(1, -1.4F, 0)));
 }
 
+TEST_F(AtFullScale, WithoutARoomNoHintSpeaksOfOneAndATapPlacesNothing) {
+    Offer("2", {{"StartsInOneToOneMode", true}}, {{"WallInfos", nullptr}});
+    Open("2");
+    EXPECT_EQ(messages.Count<DownloadErrorEvent>(), 1);
+    GrowFloor({4, 4});
+    Tap();
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Left));
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Right));
+    EXPECT_EQ(messages.Count<ShowOneToOneModeTooltipEvent>(), 0);
+    EXPECT_EQ(messages.Count<OneToOneRoomPlacedEvent>(), 0);
+    EXPECT_FALSE(planeAnchor.RoomPlaced());
+}
+
 TEST_F(AtFullScale, APlacedRoomStepsAsideForTheScannerAndThePlanView) {
     const auto showsAfter = [&](const IEventMessage& message) {
         hub.Publish(message);
