@@ -151,8 +151,9 @@ Task<> GeometryBuilder::BuildGeometryVariations(const SaniItem& item, Node& pare
         if (group.type() != webprotocol::VariationGroup::GEOMETRY) continue;
 
         const std::pair id(BrandIdOf(item), job.Chosen(group.id(), group.defaultvariationid()));
-        if (!job.Enclosing.insert(id).second)
+        if (!job.Enclosing.insert(id).second) {
             throw FormatError("The variation " + QString::fromLatin1(id.second) + " contains itself.");
+        }
         const SaniItem variation = co_await _geometryProvider->GetItem(id.first, id.second);
         job.Cancellation.ThrowIfCancellationRequested();
 
