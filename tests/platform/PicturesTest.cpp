@@ -8,6 +8,7 @@
 #include "platform/Images.h"
 #include "platform/QrDecoder.h"
 #include "support/Await.h"
+#include "support/Pictures.h"
 #include "support/QrPicture.h"
 
 namespace kavrel {
@@ -33,18 +34,11 @@ TEST(Images, DecodesPngAndJpegAndNothingElse) {
 }
 
 TEST(Images, RefusesAPictureThatIsCutOff) {
-    QImage image(64, 64, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
-    }
-    for (const char* format : {"png", "jpeg"}) {
-        QBuffer buffer;
-        image.save(&buffer, format);
-        const QByteArray whole = buffer.data();
+    for (const char* format : {"PNG", "JPEG"}) {
+        const QByteArray whole = test::ColourfulPicture(format);
         EXPECT_NO_THROW(Images::Decode(whole + "trailing bytes")) << format;
-        for (const qsizetype length : {whole.size() * 6 / 10, whole.size() - 2}) {
-            EXPECT_THROW(Images::Decode(whole.left(length)), FormatError) << format << ' ' << length;
-        }
+        EXPECT_THROW(Images::Decode(test::CutOff(whole)), FormatError) << format;
+        EXPECT_THROW(Images::Decode(whole.chopped(2)), FormatError) << format << " without the end of its end";
     }
 }
 

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -12,6 +11,7 @@
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "support/Matchers.h"
+#include "support/Pictures.h"
 
 namespace kavrel::ARTile {
 namespace {
@@ -21,17 +21,6 @@ using test::Near;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
-
-/// What the decoder would fill in with grey.
-QByteArray CutOffJpeg() {
-    QImage image(64, 64, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
-    }
-    QBuffer buffer;
-    image.save(&buffer, "JPEG");
-    return buffer.data().first(buffer.data().size() * 6 / 10);
-}
 
 struct TileProviders : testing::Test, TileServices {
     TilingTextureDescriptor Describe(const QString& tile, const QString& grout = "21") {
@@ -111,7 +100,7 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
         {Step::Descriptor, R"({"size_x": -1, "size_y": 1, "diffuse": "d"})"},
         {Step::Descriptor, R"({"size_x": 1e300, "size_y": 1, "diffuse": "d"})"},
         {Step::Image, "<html>"},
-        {Step::Image, CutOffJpeg()},
+        {Step::Image, test::CutOff(test::ColourfulPicture("JPEG"))},
     };
     Http.Reply(Api + "hash/d", Png());
     int id = 0;
