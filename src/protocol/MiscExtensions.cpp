@@ -1,6 +1,7 @@
 #include "protocol/MiscExtensions.h"
 
 #include <algorithm>
+#include <string>
 
 #include <ProtocolFloat3.pb.h>
 #include <ProtocolFloat4.pb.h>
@@ -11,11 +12,12 @@
 namespace kavrel::MiscExtensions {
 namespace {
 
-std::optional<QString> Find(const ProtocolStringContainer& texts, const QString& language) {
-    // From the back: a language that comes twice takes the later text. Keys compare as the texts they decode to.
+std::optional<QString> Find(const ProtocolStringContainer& texts, const std::string& language) {
+    // From the back: a language that comes twice takes the later text. Keys compare as bytes, so that two keys that
+    // are not UTF-8 stay apart.
     const auto& entries = texts.strings();
-    const auto found = std::find_if(entries.rbegin(), entries.rend(),
-                                    [&](const auto& entry) { return QString::fromStdString(entry.key()) == language; });
+    const auto found =
+        std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.key() == language; });
     if (found == entries.rend()) return std::nullopt;
     return QString::fromStdString(found->value());
 }
@@ -23,14 +25,14 @@ std::optional<QString> Find(const ProtocolStringContainer& texts, const QString&
 }  // namespace
 
 QString ConvertToString(const ProtocolStringContainer& texts, const QString& language) {
-    if (auto text = Find(texts, language)) return *text;
+    if (auto text = Find(texts, language.toStdString())) return *text;
     if (auto text = Find(texts, "English")) return *text;
     throw KeyNotFoundError("The text has no entry for 'English'.");
 }
 
 std::optional<QString> FirstString(const ProtocolStringContainer& texts) {
     if (texts.strings().empty()) return std::nullopt;
-    return Find(texts, QString::fromStdString(texts.strings(0).key()));
+    return Find(texts, texts.strings(0).key());
 }
 
 Color ToColor(const ProtocolFloat4& color) {

@@ -18,8 +18,9 @@ struct TrackingCapabilities {
     bool MutableImageLibrary = true;
     bool ManualProbePlacement = true;
     bool EnvironmentDepth = true;
-    /// The service has a configuration that meshes the surroundings.
-    bool Meshing = false;
+    /// Whether the configuration that the service would take when asked to mesh the surroundings can do so; none when
+    /// the service has no configuration at all.
+    std::optional<bool> Meshing = false;
 };
 
 struct ReferenceImage {

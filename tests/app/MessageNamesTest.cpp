@@ -92,6 +92,7 @@ std::vector<std::pair<std::string, std::string>> ReportedNames() {
         {NameOf<AREnvironmentMappedEvent>(), "ARPlan.AREnvironmentMappedEvent"},
         {NameOf<NewARPlanProjectDownloadedEvent>(), "ARPlan.NewARPlanProjectDownloadedEvent"},
         {NameOf<OneToOneRoomPlacedEvent>(), "ARPlan.OneToOneRoomPlacedEvent"},
+        {NameOf<PrintSoughtEvent>(), "ARPlan.PrintSoughtEvent"},
         {NameOf<SelectionChangedEvent>(), "ARPlan.SelectionChangedEvent"},
         {NameOf<NewBrowserItemSelectedEvent>(), "ARPlan.NewBrowserItemSelectedEvent"},
         {NameOf<PreparationCompleteEvent>(), "ARPlan.PreparationCompleteEvent"},
@@ -99,7 +100,7 @@ std::vector<std::pair<std::string, std::string>> ReportedNames() {
 }
 
 // Tooltip rules know the messages by these names, so none of them may change.
-TEST(MessageNames, AllFiftyAreReportedInFull) {
+TEST(MessageNames, AllFiftyOneAreReportedInFull) {
     for (const auto& [reported, name] : ReportedNames()) {
         EXPECT_EQ(reported, "com.kavrel.merovan.Services.EventBus.Messages." + name);
     }

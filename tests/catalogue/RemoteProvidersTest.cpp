@@ -150,7 +150,9 @@ TEST_F(RemoteProvidersTest, AListFinishesAfterItsProviderHasGone) {
 
 TEST_F(RemoteProvidersTest, ListsTheGroutsOfEverySeries) {
     webprotocol::SeriesCollection series;
-    for (const auto& [id, path, orderNumber] : {std::tuple("1", "MQ==", "G-2"), std::tuple("2", "Mg==", "G-1")}) {
+    // A series id goes back as the bytes that came, UTF-8 or not.
+    for (const auto& [id, path, orderNumber] : {std::tuple("1", "MQ==", "G-2"), std::tuple("2", "Mg==", "G-1"),
+                                                std::tuple("Class\xFFic", "Q2xhc3P/aWM=", "G-3")}) {
         series.add_series()->set_id(id);
         webprotocol::GroutCollection grouts;
         auto* record = grouts.add_objects()->mutable_metadata();
@@ -164,7 +166,7 @@ TEST_F(RemoteProvidersTest, ListsTheGroutsOfEverySeries) {
     auto provider = Make<GroutDirectoryBrowserProvider>({"Acme", "Bolt"});
     const ItemList items = Await(provider.GetItems());
 
-    ASSERT_THAT(Names(items), ElementsAre("G-1", "G-2"));
+    ASSERT_THAT(Names(items), ElementsAre("G-1", "G-2", "G-3"));
     EXPECT_EQ(items[0]->PreviewUrl(), "http://c/ar/preview/grouts/QWNtZQ==/NDI=/128");
     EXPECT_THROW(provider.GetShareObject(items[0], {}), InvalidOperationError);
 }

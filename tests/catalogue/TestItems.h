@@ -22,7 +22,8 @@ inline std::shared_ptr<const TileInfo> Tile(const QString& name, std::optional<Q
 
 /// A sanitary object named "BRAND/ID".
 inline std::shared_ptr<const GeometryInfo> Object(const QString& brand, const QString& id) {
-    return std::make_shared<GeometryInfo>("", GeometryMetadata{{.Id = id, .Name = brand + '/' + id}, brand}, "");
+    return std::make_shared<GeometryInfo>("", GeometryMetadata{{.Id = id, .Name = brand + '/' + id}, brand.toUtf8()},
+                                          "");
 }
 
 inline QStringList Names(const ItemList& items) {

@@ -20,7 +20,7 @@ TEST(KvLog, TracesFromTheMomentDebuggingIsSwitchedOn) {
 }
 
 TEST(StringExtensions, Base64IsOfTheUtf8Bytes) {
-    EXPECT_EQ(StringExtensions::ToBase64("ü?>?"), "w7w/Pj8=");
+    EXPECT_EQ(StringExtensions::ToBase64(QString("ü?>?")), "w7w/Pj8=");
 }
 
 TEST(TextureExtensions, ResizingFiltersAndNeverGivesLessThanAPixel) {

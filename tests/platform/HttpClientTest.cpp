@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <string>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "platform/Errors.h"
 #include "platform/http/HttpClient.h"
@@ -16,6 +19,25 @@ using namespace std::chrono_literals;
 using enum HttpResponse::Outcome;
 using httplib::Request;
 using httplib::Response;
+
+/// Bytes that hardly shrink, packed as one gzip member.
+std::string GzipOfNoise() {
+    std::string noise(200'000, '\0');
+    std::uint32_t state = 1;
+    for (char& byte : noise) byte = static_cast<char>((state = state * 1'664'525 + 1'013'904'223) >> 24);
+    z_stream stream{};
+    constexpr int GzipWindowBits = 31;
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, noise.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(noise.data());
+    stream.avail_in = static_cast<uInt>(noise.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
 
 struct HttpClientTest : testing::Test {
     ~HttpClientTest() override { TestEnded = true; }
@@ -36,6 +58,19 @@ struct HttpClientTest : testing::Test {
                 sink.write(std::string(size / 2, 'x').data(), size / 2);
                 return false;
             });
+        });
+        server.Get("/cut-gzip", [](const Request&, Response& response) {
+            static const std::string packed = GzipOfNoise();
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content_provider(packed.size(), "application/octet-stream",
+                                          [](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write(packed.data(), packed.size() / 2);
+                                              return false;
+                                          });
+        });
+        server.Get("/gzip", [](const Request&, Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(GzipOfNoise(), "application/octet-stream");
         });
         server.Get("/garbled", [](const Request&, Response& response) {
             response.set_header("Content-Encoding", "gzip");
@@ -86,6 +121,7 @@ TEST_F(HttpClientTest, TellsTheKindsOfFailureApart) {
         {Server.Url("/status/401"), ProtocolError, 401},
         {Server.Url("/status/503"), ProtocolError, 503},
         {Server.Url("/cut"), DataProcessingError, 200},
+        {Server.Url("/cut-gzip"), DataProcessingError, 200},
         {Server.Url("/garbled"), DataProcessingError, 200},
         {Server.Url("/loop"), ConnectionError, 0},
         {Server.Url("/go?to=file:///etc/passwd"), ConnectionError, 0},
@@ -109,6 +145,10 @@ TEST_F(HttpClientTest, TellsTheKindsOfFailureApart) {
 
 TEST_F(HttpClientTest, HalfABodyIsNoSuccessWheneverTheConnectionCloses) {
     for (int attempt = 0; attempt < 1000; ++attempt) ASSERT_FALSE(Get(Server.Url("/cut")).Succeeded());
+    for (int attempt = 0; attempt < 100; ++attempt) ASSERT_FALSE(Get(Server.Url("/cut-gzip")).Succeeded());
+    const HttpResponse whole = Get(Server.Url("/gzip"));
+    EXPECT_TRUE(whole.Succeeded()) << whole.ErrorText.toStdString();
+    EXPECT_EQ(whole.Body.size(), 200'000) << "unpacked";
 }
 
 TEST_F(HttpClientTest, ARedirectCarriesCredentialsOnlyWithinTheOrigin) {

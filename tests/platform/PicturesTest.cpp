@@ -8,6 +8,7 @@
 #include "platform/Images.h"
 #include "platform/QrDecoder.h"
 #include "support/Await.h"
+#include "support/Pictures.h"
 #include "support/QrPicture.h"
 
 namespace kavrel {
@@ -29,6 +30,15 @@ TEST(Images, DecodesPngAndJpegAndNothingElse) {
     }
     for (const QByteArray& junk : {QByteArray(), QByteArray("<html>"), Encoded("bmp"), Encoded("png").left(70)}) {
         EXPECT_THROW(test::Await(Images::DecodeAsync(junk)), FormatError);
+    }
+}
+
+TEST(Images, RefusesAPictureThatIsCutOff) {
+    for (const char* format : {"PNG", "JPEG"}) {
+        const QByteArray whole = test::ColourfulPicture(format);
+        EXPECT_NO_THROW(Images::Decode(whole + "trailing bytes")) << format;
+        EXPECT_THROW(Images::Decode(test::CutOff(whole)), FormatError) << format;
+        EXPECT_THROW(Images::Decode(whole.chopped(2)), FormatError) << format << " without the end of its end";
     }
 }
 

@@ -40,7 +40,7 @@ TEST(ImageEncryption, ChecksEachPositionThatItUses) {
 }
 
 TEST(Base64Text, IsStandardAndFromUtf8) {
-    EXPECT_EQ(Alpha::StringExtensions::ToBase64String("Weiß?>>>"), "V2Vpw58/Pj4+");
+    EXPECT_EQ(Alpha::StringExtensions::ToBase64String(QString("Weiß?>>>")), "V2Vpw58/Pj4+");
 }
 
 }  // namespace

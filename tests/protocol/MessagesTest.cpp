@@ -135,6 +135,9 @@ TEST(TextMaps, KeepWireOrderAndTheLaterOfTwoValues) {
     EXPECT_EQ(FirstString(texts), "Weiß");
     EXPECT_EQ(ConvertToString(texts, "German"), "Weiß");
     EXPECT_EQ(ConvertToString(texts, "French"), "White");
+    // Keys that are not UTF-8 compare as bytes, so two of them stay apart.
+    EXPECT_EQ(FirstString(ParseMessage<ProtocolStringContainer>(Entry("\xC0", "first") + Entry("\xC1", "second"))),
+              "first");
 
     EXPECT_THROW(ConvertToString(ParseMessage<ProtocolStringContainer>(Entry("French", "Blanc")), "German"),
                  KeyNotFoundError);

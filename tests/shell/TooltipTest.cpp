@@ -125,8 +125,16 @@ TEST_F(Tooltips, EveryTooltipMessageDrivesARuleOfItsScene) {
     ExpectHint<ShowCornerTooltipEvent, HideCornerTooltipEvent>("tiling");
     ExpectHint<ShowEnvironmentMappingTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
     ExpectHint<ShowOneToOneModeTooltipEvent, HideOneToOneModeTooltipEvent>("plan");
-    // Back in the plan view, the hint to look for the print.
-    ExpectHint<HideOneToOneModeTooltipEvent>("plan");
+    {
+        // The plan view's, while it looks for the print.
+        using PrintSoughtEvent = Message<"ARPlan.PrintSoughtEvent", bool>;
+        StartWith(LoadTooltips("plan"));
+        const qsizetype before = Shown().size();
+        const QStringList shown = After<PrintSoughtEvent>(true);
+        ASSERT_GT(shown.size(), before);
+        EXPECT_THAT(After<PrintSoughtEvent>(false), testing::Not(testing::Contains(shown[before])));
+        EXPECT_THAT(After<HideOneToOneModeTooltipEvent>(), testing::Not(testing::Contains(shown[before])));
+    }
     ExpectHint<ShowSegmentAndApertureSelectionTooltipsEvent, HideApertureModeTooltipsEvent>("measure");
     ExpectHint<ShowSetApertureMountingHeightTooltipEvent, HideApertureModeTooltipsEvent>("measure");
     ExpectHint<ShowSetApertureWidthTooltipEvent, HideApertureModeTooltipsEvent>("measure");

@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 const QString ProjectLink = "https://app.kavrel.example/ar?id=102";
 
@@ -38,18 +39,21 @@ TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
     ASSERT_TRUE(tour.Clean());
     EXPECT_THAT(tour.Texts(0).join(' ').toStdString(), HasSubstr("printed plan"));
     EXPECT_NEAR(tour.Box(1).Size().x, 0.16, 0.002) << "the print was found while looking around";
-    EXPECT_NEAR(tour.Box(2).Size().x, 0.16, 0.002);
-    EXPECT_NEAR(tour.Box(2).Min.z, 2.46, 0.003);
-    EXPECT_NEAR(tour.Box(3).Min.y, 0.75, 0.003);
-    EXPECT_LT(tour.Box(3).Max.x, tour.Box(2).Center().x) << "the bath stands in the west";
+    EXPECT_THAT(tour.Texts(2), IsEmpty()) << "and no longer asked for";
+    EXPECT_NEAR(tour.Box(3).Size().x, 0.16, 0.002);
+    EXPECT_NEAR(tour.Box(3).Min.z, 2.46, 0.003);
+    EXPECT_NEAR(tour.Box(4).Min.y, 0.75, 0.003);
+    EXPECT_LT(tour.Box(4).Max.x, tour.Box(3).Center().x) << "the bath stands in the west";
     EXPECT_NEAR(CenterOf("from-south.png").hue(), 175, 20) << "teal tiles";
     EXPECT_NEAR(CenterOf("from-north.png").hue(), 35, 15) << "an oak door";
     EXPECT_GT(CenterOf("from-north.png").saturation(), 70);
 
-    EXPECT_THAT(tour.Texts(4).join(' ').toStdString(), HasSubstr("tap the screen"));
-    EXPECT_THAT(tour.Box(5).Min, Near(Vec3(0, 0, 3), 0.02F));
-    EXPECT_NEAR(tour.Box(5).Size().x, 4, 0.005);
-    EXPECT_LT(tour.Box(6).Max.x, 1);
+    const std::string atFullScale = tour.Texts(5).join(' ').toStdString();
+    EXPECT_THAT(atFullScale, HasSubstr("tap the screen"));
+    EXPECT_THAT(atFullScale, testing::Not(HasSubstr("printed plan")));
+    EXPECT_THAT(tour.Box(6).Min, Near(Vec3(0, 0, 3), 0.02F));
+    EXPECT_NEAR(tour.Box(6).Size().x, 4, 0.005);
+    EXPECT_LT(tour.Box(7).Max.x, 1);
 }
 
 TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {

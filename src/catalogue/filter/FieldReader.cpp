@@ -12,6 +12,10 @@ std::optional<QString> ToText(std::optional<QString> text) {
     return text;
 }
 
+std::optional<QString> ToText(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes);
+}
+
 std::optional<QString> ToText(std::integral auto number) {
     return QString::number(number);
 }

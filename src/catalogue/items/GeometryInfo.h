@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <QByteArray>
 #include <QString>
 
 #include "catalogue/items/ItemInfoBase.h"
@@ -10,8 +11,8 @@
 namespace kavrel {
 
 struct GeometryMetadata : BasicMetadata {
-    /// The manufacturer id. Together with `Id` it names the object's records in the catalogue service.
-    QString BrandId;
+    /// The manufacturer id, as the catalogue service sent it. Together with `Id` it names the object's records there.
+    QByteArray BrandId;
     QString Brand;
     QString SeriesId;
     QString Series;

@@ -11,7 +11,7 @@ namespace kavrel {
 namespace {
 
 QString SanitaryLink(const QString& qrPrefix, const GeometryMetadata& metadata) {
-    return qrPrefix + "s:" + metadata.BrandId + '*' + metadata.Id + ')';
+    return qrPrefix + "s:" + QString::fromUtf8(metadata.BrandId) + '*' + metadata.Id + ')';
 }
 
 GeometryMetadata ToMetadata(const webprotocol::SaniItem& object, const QString& language) {
@@ -22,7 +22,7 @@ GeometryMetadata ToMetadata(const webprotocol::SaniItem& object, const QString& 
     metadata.Id = QString::number(record.objectid());
     metadata.Name = text(record.name());
     metadata.Description = text(record.description());
-    metadata.BrandId = QString::fromStdString(record.brandid());
+    metadata.BrandId = QByteArray::fromStdString(record.brandid());
     metadata.Brand = QString::fromStdString(record.brand());
     metadata.SeriesId = QString::number(record.seriesid());
     metadata.Series = text(record.series());

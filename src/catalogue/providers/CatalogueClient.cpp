@@ -19,7 +19,7 @@ QString CatalogueClient::SeriesUrl(const QString& vendor) const {
     return _backendUrl + "series/" + _kind + '/' + ToBase64(vendor) + '/' + _language;
 }
 
-QString CatalogueClient::ObjectListUrl(const QString& vendor, const QString& seriesId) const {
+QString CatalogueClient::ObjectListUrl(const QString& vendor, const QByteArray& seriesId) const {
     return _backendUrl + "objectlist/" + _kind + '/' + ToBase64(vendor) + '/' + ToBase64(seriesId) + '/' + _language;
 }
 

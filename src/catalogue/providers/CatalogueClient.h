@@ -23,7 +23,7 @@ Task<QByteArray> FetchItemList(IHttpClient& http, QString url, int timeoutSecond
 class CatalogueClient {
 public:
     /// Stands for all series of a vendor.
-    static inline const QString EverySeries = QStringLiteral("-1");
+    static inline const QByteArray EverySeries = QByteArrayLiteral("-1");
 
     /// `kind` is the service's name for the items ("tiles"), `owner` the class that trace lines name.
     /// `settings` is a provider's record.
@@ -40,7 +40,8 @@ public:
     const QString& Language() const { return _language; }
 
     QString SeriesUrl(const QString& vendor) const;
-    QString ObjectListUrl(const QString& vendor, const QString& seriesId) const;
+    /// `seriesId` as the service sent it.
+    QString ObjectListUrl(const QString& vendor, const QByteArray& seriesId) const;
     QString PreviewUrl(const QString& vendor, const QString& objectId) const;
 
     /// Traces "Getting `what` from `url`", and downloads it.

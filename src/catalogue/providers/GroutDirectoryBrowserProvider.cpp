@@ -21,7 +21,7 @@ Task<ItemList> ListGrouts(CatalogueClient client, QStringList vendors) {
         const QByteArray body = co_await client.Get("grouts series", client.SeriesUrl(vendor));
         const auto collection = ParseMessage<webprotocol::SeriesCollection>(body);
         for (const webprotocol::SeriesData& series : collection.series()) {
-            const QString url = client.ObjectListUrl(vendor, QString::fromStdString(series.id()));
+            const QString url = client.ObjectListUrl(vendor, QByteArray::fromStdString(series.id()));
             co_await ConvertRecords<webprotocol::GroutData>(grouts, co_await client.Get("grouts", url), convert);
         }
     }

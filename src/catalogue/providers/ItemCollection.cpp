@@ -22,12 +22,23 @@ Json ToJson(const std::optional<QString>& text) {
     return text ? Json(*text) : Json();
 }
 
+/// Bytes that a service sent, as their text.
+Json ToJson(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes);
+}
+
 Json ToJson(const glm::vec3& size) {
     return {{"x", size.x}, {"y", size.y}, {"z", size.z}};
 }
 
 void ReadField(const Json& object, const char* name, auto& field) {
     JsonMembers::Read(object, name, field);
+}
+
+void ReadField(const Json& object, const char* name, QByteArray& bytes) {
+    std::optional<QString> text;
+    JsonMembers::Read(object, name, text);
+    if (text) bytes = text->toUtf8();
 }
 
 void ReadField(const Json& object, const char* name, glm::vec3& size) {

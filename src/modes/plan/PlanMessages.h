@@ -13,5 +13,7 @@ using ProjectPtr = std::shared_ptr<const ARProjectInfo>;
 using NewARPlanProjectDownloadedEvent = Message<"ARPlan.NewARPlanProjectDownloadedEvent", ProjectPtr>;
 /// The room was placed at full scale.
 using OneToOneRoomPlacedEvent = Message<"ARPlan.OneToOneRoomPlacedEvent">;
+/// Whether the plan view now looks for the print of a project that it has built, and has not found it yet.
+using PrintSoughtEvent = Message<"ARPlan.PrintSoughtEvent", bool>;
 
 }  // namespace kavrel::ARPlan

@@ -1,11 +1,17 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
+
+#define ZLIB_CONST
+#include <zlib.h>
 
 #include "platform/Log.h"
 #include "platform/http/WebAddress.h"
@@ -25,10 +31,52 @@ bool IsCredential(const std::pair<QByteArray, QByteArray>& header) {
     return name == "authorization" || name == "cookie";
 }
 
-/// Depending on when it notices the closed connection, Qt may take a body that ends early for a whole one.
+/// Depending on when it notices the closed connection, Qt may take a body that ends early for a whole one. The length
+/// is that of the body as it came, packed or not.
 bool IsCutOff(const QNetworkReply& reply, const QByteArray& body) {
-    return !reply.hasRawHeader("Content-Encoding") &&
-           body.size() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return body.size() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
+/// What a gzip or deflate body unpacks to, or none when it does not unpack whole. Qt would unpack it itself, but
+/// then take one that ends early for a whole one. Like Qt, it refuses a large body that grows suspiciously much.
+std::optional<QByteArray> Unpack(const QByteArray& packed) {
+    constexpr qsizetype SuspiciousSize = 10 * 1024 * 1024;
+    constexpr qsizetype SuspiciousRatio = 40;
+    constexpr int AnyHeader = MAX_WBITS + 32;  // a gzip or a zlib one
+
+    if (packed.isEmpty()) return packed;
+    z_stream stream{};
+    if (inflateInit2(&stream, AnyHeader) != Z_OK) return std::nullopt;
+    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+    stream.next_in = reinterpret_cast<const Bytef*>(packed.constData());
+    stream.avail_in = static_cast<uInt>(packed.size());
+
+    QByteArray unpacked;
+    std::array<char, 64 * 1024> chunk{};
+    int status = Z_OK;
+    while (status != Z_STREAM_END || stream.avail_in > 0) {
+        // Another member follows.
+        if (status == Z_STREAM_END && inflateReset(&stream) != Z_OK) return std::nullopt;
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        // Also an error when the data ends before the stream does.
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) return std::nullopt;
+        unpacked.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
+        if (unpacked.size() > SuspiciousSize && unpacked.size() > SuspiciousRatio * packed.size()) return std::nullopt;
+    }
+    return unpacked;
+}
+
+/// Unpacks the body in place. False when it is packed in another way, or does not unpack.
+bool Decode(const QNetworkReply& reply, QByteArray& body) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (encoding.isEmpty() || encoding == "identity") return true;
+    if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate") return false;
+    std::optional<QByteArray> unpacked = Unpack(body);
+    if (!unpacked) return false;
+    body = std::move(*unpacked);
+    return true;
 }
 
 QNetworkReply* Post(QNetworkAccessManager& network, const QNetworkRequest& request,
@@ -60,6 +108,8 @@ void HttpTransfer::Start() {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Asked for here, Qt leaves the unpacking to `Decode`.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     for (const auto& [name, value] : _request.Headers) request.setRawHeader(name, value);
 
     _reply = _request.Form.empty() ? _network.get(request) : Post(_network, request, _request.Form);
@@ -98,6 +148,9 @@ void HttpTransfer::OnReplyFinished() {
     } else if (IsCutOff(*_reply, response.Body)) {
         response.Result = HttpResponse::Outcome::DataProcessingError;
         response.ErrorText = "The reply was cut off.";
+    } else if (!Decode(*_reply, response.Body)) {
+        response.Result = HttpResponse::Outcome::DataProcessingError;
+        response.ErrorText = "The reply could not be unpacked.";
     }
     Finish(std::move(response));
 }

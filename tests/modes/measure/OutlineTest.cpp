@@ -73,19 +73,22 @@ TEST_F(MeasuringTheOutline, TheDrawingFollowsUndoClearAndTheFloorsHeight) {
     EXPECT_THAT(device.World.Anchors, IsEmpty());
 }
 
-// Wall snapping is whatever the device can do, or else what the settings say.
-TEST_F(MeasuringTheOutline, OnlyADeviceThatCanMeshDecidesOnWallSnapping) {
+// Wall snapping is whatever the configuration for meshing can do; only without one do the settings have their say.
+TEST_F(MeasuringTheOutline, TheSessionsConfigurationDecidesOnWallSnappingIfItHasOne) {
     ARMeasureRaycaster raycaster(rig.RaycastManager, floor, rig.MainCamera);
     struct Case {
         bool Before;
-        bool Meshing;
+        std::optional<bool> Meshing;
         bool After;
     };
-    for (const auto [before, meshing, after] : {Case{true, false, true}, {false, false, false}, {false, true, true}}) {
+    const Case cases[] = {
+        {true, false, false}, {false, true, true}, {true, std::nullopt, true}, {false, std::nullopt, false}};
+    for (const auto& [before, meshing, after] : cases) {
         ARMeasureReticle::Settings settings{.WallAndEdgeSnappingEnabled = before};
         ARMeasureReticle(hub, raycaster, room, settings, Color::Black())
             .Initialize(scene.GetResources(), {.Meshing = meshing});
-        EXPECT_EQ(settings.WallAndEdgeSnappingEnabled, after) << before << meshing;
+        EXPECT_EQ(settings.WallAndEdgeSnappingEnabled, after)
+            << before << ' ' << (meshing ? *meshing ? "meshing" : "not meshing" : "no configuration");
         EXPECT_TRUE(settings.AngleSnappingEnabled);
     }
 }

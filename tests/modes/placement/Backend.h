@@ -17,14 +17,15 @@ namespace kavrel::ARPlace {
 
 /// The real provider and cache before a catalogue service that serves what a test gives it.
 struct Backend {
-    /// Of a record of the manufacturer "Acme".
-    static QString Url(const QString& kind, int id) {
-        return "http://shop/" + kind + "/roomobjects/QWNtZQ==/" + QByteArray::number(id).toBase64();
+    /// Of a record of the manufacturer "Acme", unless another is named.
+    static QString Url(const QString& kind, int id, const QByteArray& brand = "Acme") {
+        return "http://shop/" + kind + "/roomobjects/" + brand.toBase64() + '/' + QByteArray::number(id).toBase64();
     }
     static QString TextureUrl(const QByteArray& name) { return "http://shop/texture/roomobjects/" + name.toBase64(); }
 
-    void Serve(const QString& kind, int id, const google::protobuf::MessageLite& record) {
-        Http.Reply(Url(kind, id), QByteArray::fromStdString(record.SerializeAsString()));
+    void Serve(const QString& kind, int id, const google::protobuf::MessageLite& record,
+               const QByteArray& brand = "Acme") {
+        Http.Reply(Url(kind, id, brand), QByteArray::fromStdString(record.SerializeAsString()));
     }
 
     /// Serves a scrambled picture of one colour.

@@ -77,19 +77,19 @@ struct Product {
 };
 
 struct Download : test::ARTest, Backend {
-    void Offer(const Product& product) {
+    void Offer(const Product& product, const QByteArray& brand = "Acme") {
         webprotocol::GeometryGroup group;
         *group.add_geometries() = product.Triangle;
         group.add_geometries();
-        Serve("item", 1, product.Basin);
-        Serve("item", 2, product.Tap);
-        Serve("geometry", 10, group);
-        Serve("material", 20, product.Paint);
+        Serve("item", 1, product.Basin, brand);
+        Serve("item", 2, product.Tap, brand);
+        Serve("geometry", 10, group, brand);
+        Serve("material", 20, product.Paint, brand);
     }
 
-    static std::shared_ptr<GeometryInfo> BasinInfo() {
+    static std::shared_ptr<GeometryInfo> BasinInfo(const QByteArray& brand = "Acme") {
         GeometryMetadata metadata;
-        metadata.BrandId = "Acme";
+        metadata.BrandId = brand;
         metadata.Id = "1";
         return std::make_shared<GeometryInfo>(QString(), metadata, QString());
     }
@@ -136,6 +136,21 @@ TEST_F(Download, APickBecomesAnInactiveTreeInSceneUnits) {
     EXPECT_TRUE(tap.IsActiveSelf());
     EXPECT_THAT(tap.LocalPosition(), Near(Vec3(-0.2F, 0.5F, 0.05F)));
     EXPECT_THAT(tap.Forward(), Near(Axis::Right));
+}
+
+TEST_F(Download, AManufacturerIdThatIsNotUtf8IsAskedForByItsBytes) {
+    const QByteArray brand("Ac\xFFme");
+    Product product;
+    for (SaniItem* item : {&product.Basin, &product.Tap}) {
+        item->mutable_objectdata()->mutable_metadata()->set_brandid(brand.toStdString());
+    }
+    Offer(product, brand);
+    const auto& arrivals = messages.Collect<NewGeometryDownloadedEvent>();
+    downloader->DownloadItem(*BasinInfo(brand), {});
+    Finish();
+    EXPECT_THAT(Http.RequestedUrls(), ElementsAre(Url("item", 1, brand), Url("geometry", 10, brand),
+                                                  Url("material", 20, brand), Url("item", 2, brand)));
+    EXPECT_EQ(arrivals.size(), 1);
 }
 
 TEST_F(Download, ChosenVariationsReplaceTheDefaultsAndOneMayAppearTwice) {

@@ -76,12 +76,12 @@ TEST_F(Materials, ATextureReplacesTheColourAndABumpMapServesOnlyWithoutANormalMa
     EXPECT_TRUE(builder.MaterialContainsBumpMap);
 }
 
-TEST_F(Materials, ARecordWithATextThatIsNotUtf8FindsItsTextureByWhatIsLeftOfTheName) {
+TEST_F(Materials, ARecordWithATextThatIsNotUtf8FindsItsTextureByTheBytesOfItsName) {
     using namespace test::Wire;
     // The diffuse map is read; the reflection map is not.
     backend.Http.Reply(Backend::Url("material", 2), Field("42", "oak\xFF") + Field("5A", "\xFE"));
     record = test::Await(backend.Provider->GetMaterial("Acme", "2"));
-    backend.ServeTexture(("oak" + QString(QChar::ReplacementCharacter)).toUtf8(), Qt::yellow);
+    backend.ServeTexture("oak\xFF", Qt::yellow);
     EXPECT_EQ(Build()->MainTexture()->Image().pixelColor(0, 0), Qt::yellow);
 }
 

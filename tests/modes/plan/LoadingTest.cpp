@@ -9,6 +9,7 @@
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "support/Matchers.h"
+#include "support/Pictures.h"
 
 namespace kavrel::test {
 namespace {
@@ -152,6 +153,10 @@ TEST_F(PlanLoading, AFailedDownloadIsOneErrorAndLeavesTheShownProject) {
         EXPECT_EQ(messages.Count<DownloadErrorEvent>(), ++errors);
         Offer("1");
     }
+    // The decoder would make the rest of a print that is cut off up in grey, in which it would never be found.
+    http.Reply(Address("image"), CutOff(ColourfulPicture("JPEG")));
+    Open("1");
+    EXPECT_EQ(messages.Count<DownloadErrorEvent>(), ++errors);
     Open("no-id");
     EXPECT_EQ(messages.Count<DownloadErrorEvent>(), errors + 1);
     EXPECT_FALSE(cache.IsCached("1", "RoomInfo"));

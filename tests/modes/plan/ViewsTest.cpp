@@ -120,6 +120,32 @@ TEST_F(OnThePlan, ThePrintCountsOnlyInThePlanViewAndForTheLatestProject) {
     EXPECT_FALSE(engine.FindObject("Floor 2") || engine.FindObject("ARImageAnchorImageCenter"));
 }
 
+class LookingForThePrint : public PlanTest {};
+
+TEST_F(LookingForThePrint, IsSaidOnlyWhileThePlanViewHasAProjectAndHasNotFoundItsPrint) {
+    const auto& sought = messages.Collect<PrintSoughtEvent>();
+    const auto said = [&] {
+        std::vector<bool> values;
+        for (const PrintSoughtEvent& message : sought) values.push_back(message.Content);
+        return values;
+    };
+    Open("1");
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Right));
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Left));
+    EXPECT_THAT(said(), ElementsAre(true, false, true));
+
+    device.AddImage("Print", {{1, -0.5F, 2}});
+    Step();
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Right));
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Left));
+    EXPECT_THAT(said(), ElementsAre(true, false, true, false)) << "found, and still standing on it";
+
+    Offer("2", Json::object(), {{"WallInfos", nullptr}});
+    Open("2");
+    EXPECT_EQ(messages.Count<DownloadErrorEvent>(), 1);
+    EXPECT_THAT(said(), ElementsAre(true, false, true, false)) << "no project to look for";
+}
+
 TEST_F(OnThePlan, ACopyOfTheModelCanStandInForIt) {
     anchorSettings.IsPrespawnedObject = false;
     Open("1");
@@ -212,6 +238,19 @@ TEST_F(AtFullScale, ThePlaceIsKeptUntilANewAnchorHolds) {
     EXPECT_EQ(messages.Count<OneToOneRoomPlacedEvent>(), 2);
     Open("2");
     EXPECT_THAT(Box("Floor 2").Center(), Near(Vec3(1, -1.4F, 0)));
+}
+
+TEST_F(AtFullScale, WithoutARoomNoHintSpeaksOfOneAndATapPlacesNothing) {
+    Offer("2", {{"StartsInOneToOneMode", true}}, {{"WallInfos", nullptr}});
+    Open("2");
+    EXPECT_EQ(messages.Count<DownloadErrorEvent>(), 1);
+    GrowFloor({4, 4});
+    Tap();
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Left));
+    hub.Publish(ARModeSwitchEvent(this, ARToggleMode::Right));
+    EXPECT_EQ(messages.Count<ShowOneToOneModeTooltipEvent>(), 0);
+    EXPECT_EQ(messages.Count<OneToOneRoomPlacedEvent>(), 0);
+    EXPECT_FALSE(planeAnchor.RoomPlaced());
 }
 
 TEST_F(AtFullScale, APlacedRoomStepsAsideForTheScannerAndThePlanView) {

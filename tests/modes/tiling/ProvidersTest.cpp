@@ -11,6 +11,7 @@
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "support/Matchers.h"
+#include "support/Pictures.h"
 
 namespace kavrel::ARTile {
 namespace {
@@ -99,6 +100,7 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
         {Step::Descriptor, R"({"size_x": -1, "size_y": 1, "diffuse": "d"})"},
         {Step::Descriptor, R"({"size_x": 1e300, "size_y": 1, "diffuse": "d"})"},
         {Step::Image, "<html>"},
+        {Step::Image, test::CutOff(test::ColourfulPicture("JPEG"))},
     };
     Http.Reply(Api + "hash/d", Png());
     int id = 0;
@@ -117,10 +119,13 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
         EXPECT_ANY_THROW(Load(tile));
         EXPECT_FALSE(Cache.IsCached(root, key));
 
-        // Any text is a hash, so a cached one cannot be told to be spoilt.
-        if (step == Step::Hash) continue;
         Serve(tile);
         Cache.Store(root, key, reply);
+        if (step == Step::Hash) {
+            // Any text is a hash: a spoilt one shows only when it leads nowhere, and then it is forgotten.
+            EXPECT_ANY_THROW(Load(tile));
+            EXPECT_FALSE(Cache.IsCached(root, key));
+        }
         EXPECT_NO_THROW(Load(tile));
         EXPECT_NE(Cache.Load(root, key), reply);
     }
@@ -145,7 +150,7 @@ TEST_F(TileProviders, NothingIsAskedTwiceAndAFailureIsReportedOnceWithTheAddress
         EXPECT_EQ(Http.RequestedUrls(), requested);
         EXPECT_EQ(log.Lines().filter("GetTiledSurfaceInfo Getting texture").size(), 1);
         EXPECT_TRUE(log.Contains("GetTiledSurfaceInfo Getting texture descriptor from: " + descriptorUrl));
-        EXPECT_EQ(Cache.IsCached("SurfaceInfo", hashUrl), hashIsCached) << "a hash that led nowhere was kept";
+        EXPECT_FALSE(Cache.IsCached("SurfaceInfo", hashUrl)) << "a hash that led nowhere was kept";
     }
 }
 

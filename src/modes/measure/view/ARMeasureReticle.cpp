@@ -21,8 +21,8 @@ ARMeasureReticle::ARMeasureReticle(IEventHub& eventBus, const ARMeasureRaycaster
 
 void ARMeasureReticle::Initialize(const Resources& resources, const TrackingCapabilities& device) {
     _subscriptions.Add<AREnvironmentMappedEvent>(_eventBus, [this] { _floorMapped = true; });
-    // Without a way to mesh, the settings keep their say.
-    if (device.Meshing) _settings.WallAndEdgeSnappingEnabled = true;
+    // Only a session without any configuration leaves it to the settings.
+    if (device.Meshing.has_value()) _settings.WallAndEdgeSnappingEnabled = *device.Meshing;
     _settings.AngleSnappingEnabled = true;
 
     SceneObject& preview = resources.Instantiate(MeasureTemplates::PointReticle);

@@ -16,8 +16,8 @@ namespace {
 using webprotocol::SaniConnectionPin;
 using webprotocol::SaniItem;
 
-QString BrandIdOf(const SaniItem& item) {
-    return QString::fromStdString(item.objectdata().metadata().brandid());
+QByteArray BrandIdOf(const SaniItem& item) {
+    return QByteArray::fromStdString(item.objectdata().metadata().brandid());
 }
 
 const SaniConnectionPin& FirstPin(const SaniItem& item, SaniConnectionPin::ConnectionPointType type) {
@@ -47,12 +47,12 @@ struct GeometryBuilder::Job {
     VariationChoice Variations;
     CancellationSource Cancellation;
     /// The manufacturer and item ids of the variations that enclose the one being built.
-    std::set<std::pair<QString, QString>> Enclosing;
+    std::set<std::pair<QByteArray, QByteArray>> Enclosing;
 
     /// The id to ask the provider for.
-    QString Chosen(std::int32_t variationGroup, std::int32_t fallback) const {
+    QByteArray Chosen(std::int32_t variationGroup, std::int32_t fallback) const {
         const auto found = Variations.find(variationGroup);
-        return QString::number(found == Variations.end() ? fallback : found->second);
+        return QByteArray::number(found == Variations.end() ? fallback : found->second);
     }
 };
 
@@ -118,14 +118,14 @@ Task<GeometryBuilder::Node> GeometryBuilder::BuildObject(const SaniItem& item, J
 }
 
 Task<std::vector<GeometryBuilder::PartGroup>> GeometryBuilder::FetchPartGroups(const SaniItem& item, const Job& job) {
-    const QString brandId = BrandIdOf(item);
+    const QByteArray brandId = BrandIdOf(item);
     std::vector<PartGroup> parts;
     for (const webprotocol::ObjectPartGroup& group : item.objectpartgroups()) {
         PartGroup& part = parts.emplace_back(PartGroup{group.id()});
-        part.GeometryGroup = co_await _geometryProvider->GetGeometryGroup(brandId, QString::number(group.id()));
+        part.GeometryGroup = co_await _geometryProvider->GetGeometryGroup(brandId, QByteArray::number(group.id()));
         job.Cancellation.ThrowIfCancellationRequested();
 
-        const QString materialId = job.Chosen(group.variationgroupid(), group.materialid());
+        const QByteArray materialId = job.Chosen(group.variationgroupid(), group.materialid());
         part.ProtocolMaterial = co_await _geometryProvider->GetMaterial(brandId, materialId);
         job.Cancellation.ThrowIfCancellationRequested();
     }
@@ -151,7 +151,9 @@ Task<> GeometryBuilder::BuildGeometryVariations(const SaniItem& item, Node& pare
         if (group.type() != webprotocol::VariationGroup::GEOMETRY) continue;
 
         const std::pair id(BrandIdOf(item), job.Chosen(group.id(), group.defaultvariationid()));
-        if (!job.Enclosing.insert(id).second) throw FormatError("The variation " + id.second + " contains itself.");
+        if (!job.Enclosing.insert(id).second) {
+            throw FormatError("The variation " + QString::fromLatin1(id.second) + " contains itself.");
+        }
         const SaniItem variation = co_await _geometryProvider->GetItem(id.first, id.second);
         job.Cancellation.ThrowIfCancellationRequested();
 

@@ -68,12 +68,12 @@ MaterialBuilder::MaterialBuilder(std::shared_ptr<const IMaterialProvider> materi
 Task<std::shared_ptr<Material>> MaterialBuilder::BuildMaterial(ProtocolMaterial record) {
     auto material = CreateUntextured(record);
     if (!IsBlank(record.diffusemap())) {
-        material->SetMainTexture(co_await GetRepeatingTexture(QString::fromStdString(record.diffusemap())));
+        material->SetMainTexture(co_await GetRepeatingTexture(QByteArray::fromStdString(record.diffusemap())));
     }
     if (!IsBlank(record.normalmap())) {
-        SetNormalMap(*material, co_await GetRepeatingTexture(QString::fromStdString(record.normalmap())));
+        SetNormalMap(*material, co_await GetRepeatingTexture(QByteArray::fromStdString(record.normalmap())));
     } else if (!IsBlank(record.bumpmap())) {
-        const auto heights = co_await GetRepeatingTexture(QString::fromStdString(record.bumpmap()));
+        const auto heights = co_await GetRepeatingTexture(QByteArray::fromStdString(record.bumpmap()));
         SetNormalMap(*material, co_await RunOnWorker([&] { return GreyscaleToNormal(*heights, BumpStrength); }));
         MaterialContainsBumpMap = true;
     }
@@ -111,7 +111,7 @@ std::shared_ptr<Material> MaterialBuilder::CreateParametrised(const ProtocolMate
     return material;
 }
 
-Task<std::shared_ptr<Texture>> MaterialBuilder::GetRepeatingTexture(QString name) {
+Task<std::shared_ptr<Texture>> MaterialBuilder::GetRepeatingTexture(QByteArray name) {
     auto texture = co_await _geometryProvider->GetTexture(std::move(name), true);
     texture->Wrap = Texture::WrapMode::Repeat;
     co_return texture;

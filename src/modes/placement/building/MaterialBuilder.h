@@ -25,7 +25,7 @@ public:
 private:
     std::shared_ptr<Material> CreateUntextured(const ProtocolMaterial& record) const;
     std::shared_ptr<Material> CreateParametrised(const ProtocolMaterial& record) const;
-    Task<std::shared_ptr<Texture>> GetRepeatingTexture(QString name);
+    Task<std::shared_ptr<Texture>> GetRepeatingTexture(QByteArray name);
 
     std::shared_ptr<const IMaterialProvider> _materialManager;
     std::shared_ptr<IGeometryProvider> _geometryProvider;

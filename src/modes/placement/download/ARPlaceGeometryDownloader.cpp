@@ -35,7 +35,7 @@ Task<> ARPlaceGeometryDownloader::Download(GeometryMetadata item, CancellationSo
     _eventBus.Publish(DataDownloadStartedEvent(this, cancellation));
     LogStep("Download started...");
     try {
-        const webprotocol::SaniItem record = co_await provider->GetItem(item.BrandId, item.Id);
+        const webprotocol::SaniItem record = co_await provider->GetItem(item.BrandId, item.Id.toUtf8());
         LogStep("Download finished.");
         cancellation.ThrowIfCancellationRequested();
         if (!record.objectdata().has_dimensions()) throw FormatError("The object " + item.Id + " has no dimensions.");

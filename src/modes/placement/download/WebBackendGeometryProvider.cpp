@@ -18,7 +18,7 @@ WebBackendGeometryProvider::WebBackendGeometryProvider(const GeneralSettings& ge
     : _generalSettings(generalSettings), _settings(settings), _cache(cache), _http(http) {}
 
 template <class Record>
-Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, const QStringList& arguments) {
+Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, const QByteArrayList& arguments) {
     const QString url = UrlOf(endpoint, arguments);
     return FetchCached(
         _cache, endpoint.CacheRoot, url, [this, endpoint, url] { return Download(endpoint, url); },
@@ -29,21 +29,21 @@ Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, con
         });
 }
 
-Task<webprotocol::SaniItem> WebBackendGeometryProvider::GetItem(QString manufacturerId, QString itemId) {
+Task<webprotocol::SaniItem> WebBackendGeometryProvider::GetItem(QByteArray manufacturerId, QByteArray itemId) {
     return GetRecord<webprotocol::SaniItem>({"item", "SaniItem", "GetItem"}, {manufacturerId, itemId});
 }
 
-Task<ProtocolMaterial> WebBackendGeometryProvider::GetMaterial(QString manufacturerId, QString materialId) {
+Task<ProtocolMaterial> WebBackendGeometryProvider::GetMaterial(QByteArray manufacturerId, QByteArray materialId) {
     return GetRecord<ProtocolMaterial>({"material", "SaniMaterial", "GetMaterial"}, {manufacturerId, materialId});
 }
 
-Task<webprotocol::GeometryGroup> WebBackendGeometryProvider::GetGeometryGroup(QString manufacturerId,
-                                                                              QString partGroupId) {
+Task<webprotocol::GeometryGroup> WebBackendGeometryProvider::GetGeometryGroup(QByteArray manufacturerId,
+                                                                              QByteArray partGroupId) {
     return GetRecord<webprotocol::GeometryGroup>({"geometry", "SaniGeometry", "GetGeometryGroup"},
                                                  {manufacturerId, partGroupId});
 }
 
-Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QString url, bool requireDecryption) {
+Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QByteArray url, bool requireDecryption) {
     const Endpoint endpoint{"texture", "SaniTexture", "GetTexture"};
     const QString requestUrl = UrlOf(endpoint, {url});
     const auto download = [this, endpoint, requestUrl, requireDecryption] {
@@ -53,10 +53,10 @@ Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QString ur
     co_return std::make_shared<Texture>(std::move(image));
 }
 
-QString WebBackendGeometryProvider::UrlOf(const Endpoint& endpoint, const QStringList& arguments) const {
+QString WebBackendGeometryProvider::UrlOf(const Endpoint& endpoint, const QByteArrayList& arguments) const {
     QString url = _settings.BackendUrl + endpoint.Kind + "/roomobjects";
     // The service expects the Base64 unescaped, its slashes too.
-    for (const QString& argument : arguments) url += '/' + Alpha::StringExtensions::ToBase64String(argument);
+    for (const QByteArray& argument : arguments) url += '/' + Alpha::StringExtensions::ToBase64String(argument);
     return url;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringList>
+#include <QByteArrayList>
 
 #include "catalogue/providers/ARPlaceDirectoryBrowserProvider.h"
 #include "core/cache/ICache.h"
@@ -19,10 +19,10 @@ public:
                                const ARPlaceDirectoryBrowserProvider::Settings& settings, ICache& cache,
                                IHttpClient& http);
 
-    Task<webprotocol::SaniItem> GetItem(QString manufacturerId, QString itemId) override;
-    Task<ProtocolMaterial> GetMaterial(QString manufacturerId, QString materialId) override;
-    Task<std::shared_ptr<Texture>> GetTexture(QString url, bool requireDecryption) override;
-    Task<webprotocol::GeometryGroup> GetGeometryGroup(QString manufacturerId, QString partGroupId) override;
+    Task<webprotocol::SaniItem> GetItem(QByteArray manufacturerId, QByteArray itemId) override;
+    Task<ProtocolMaterial> GetMaterial(QByteArray manufacturerId, QByteArray materialId) override;
+    Task<std::shared_ptr<Texture>> GetTexture(QByteArray url, bool requireDecryption) override;
+    Task<webprotocol::GeometryGroup> GetGeometryGroup(QByteArray manufacturerId, QByteArray partGroupId) override;
 
 private:
     struct Endpoint {
@@ -32,12 +32,12 @@ private:
         const char* Operation;
     };
 
-    QString UrlOf(const Endpoint& endpoint, const QStringList& arguments) const;
+    QString UrlOf(const Endpoint& endpoint, const QByteArrayList& arguments) const;
     Task<QByteArray> Download(Endpoint endpoint, QString url);
     /// Gives the plain bytes.
     Task<QByteArray> DownloadScrambled(Endpoint endpoint, QString url);
     template <class Record>
-    Task<Record> GetRecord(const Endpoint& endpoint, const QStringList& arguments);
+    Task<Record> GetRecord(const Endpoint& endpoint, const QByteArrayList& arguments);
 
     const GeneralSettings& _generalSettings;
     const ARPlaceDirectoryBrowserProvider::Settings& _settings;

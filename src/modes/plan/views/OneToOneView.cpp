@@ -86,15 +86,15 @@ void OneToOneView::SetViewActive(bool active) {
     _playerInput.Player.Enable();
 
     if (_planeAnchor.RoomPlaced()) return;
-    if (_environmentMapped) {
-        _eventBus.Publish(ShowOneToOneModeTooltipEvent(this));
-    } else {
+    if (!_environmentMapped) {
         _eventBus.Publish(ShowEnvironmentMappingTooltipEvent(this));
+    } else if (_sceneRoot) {  // without a room there is nothing to stand in the middle of
+        _eventBus.Publish(ShowOneToOneModeTooltipEvent(this));
     }
 }
 
 void OneToOneView::OnAction() {
-    if (!_environmentMapped) return;
+    if (!_environmentMapped || !_sceneRoot) return;
     const Pose camera = GetEngine().MainCamera()->Object().WorldPose();
     std::vector<ARRaycastHit> hits;
     if (!_raycastManager.Raycast(Ray{camera.Position, Axis::Down}, hits, TrackableType::Planes)) return;
@@ -119,7 +119,7 @@ void OneToOneView::OnDestroy() {
 
 void OneToOneView::OnEnvironmentMapped() {
     Log::Development("Environment mapped!");
-    if (ViewActive()) _eventBus.Publish(ShowOneToOneModeTooltipEvent(this));
+    if (ViewActive() && _sceneRoot) _eventBus.Publish(ShowOneToOneModeTooltipEvent(this));
     _environmentMapped = true;
 }
 

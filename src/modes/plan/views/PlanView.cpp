@@ -20,6 +20,14 @@ void AddLight(SceneObject& geometryParent, const Bounds& room) {
 
 }  // namespace
 
+PlanView::PlanView(SceneObject& object, IEventHub& eventBus, KavrelARImageAnchor& imageAnchor, AppLifecycle& lifecycle)
+    : ARPlanViewBase(object),
+      _eventBus(eventBus),
+      _arImageAnchor(imageAnchor),
+      _lifecycle(lifecycle),
+      // The anchor moves once it has found the print.
+      _anchorMoved(imageAnchor.GeometryPositionChanged.Connect([this](Vec3) { UpdatePrintSought(); })) {}
+
 void PlanView::InitializeProject(ProjectPtr newProject, const SceneBuilder::SceneBuildResult& sceneBuildResult) {
     ARPlanViewBase::InitializeProject(std::move(newProject), sceneBuildResult);
     const auto& [sceneParent, geometryParent, room] = sceneBuildResult;
@@ -30,19 +38,29 @@ void PlanView::InitializeProject(ProjectPtr newProject, const SceneBuilder::Scen
         AddLight(geometryParent, room->RoomBounds);
     }
     _arImageAnchor.SetActiveProject(CurrentProject, sceneParent);
+    UpdatePrintSought();
 }
 
 void PlanView::DestroyCurrentResources() {
     _arImageAnchor.ClearProject();
     ARPlanViewBase::DestroyCurrentResources();
+    UpdatePrintSought();
 }
 
 void PlanView::SetViewActive(bool active) {
     _arImageAnchor.SetModeEnabled(active);
+    UpdatePrintSought();
     if (!active) return;
     _lifecycle.KeepScreenAwake = false;
     GetScene().Lighting.ShadowDistance = 100;
     GetScene().Lighting.AmbientIntensity = 0.6F;
+}
+
+void PlanView::UpdatePrintSought() {
+    const bool sought = ViewActive() && CurrentProject && !_arImageAnchor.AnchorSpawned();
+    if (sought == _printSought) return;
+    _printSought = sought;
+    _eventBus.Publish(PrintSoughtEvent(this, sought));
 }
 
 }  // namespace kavrel::ARPlan

@@ -20,7 +20,7 @@ ViewManager::ViewManager(SceneObject& object, IEventHub& eventBus, const ARRig& 
     : Component(object),
       _eventBus(eventBus),
       _session(rig.Session),
-      _planView(object.CreateChild("Plan View").AddComponent<PlanView>(imageAnchor, lifecycle)),
+      _planView(object.CreateChild("Plan View").AddComponent<PlanView>(eventBus, imageAnchor, lifecycle)),
       _oneToOneView(
           object.CreateChild("One To One View")
               .AddComponent<OneToOneView>(eventBus, planeAnchor, rig.RaycastManager, playerInput, lifecycle)) {

@@ -1,5 +1,6 @@
 #include "modes/tiling/providers/KavrelTileRendererTileTextureProvider.h"
 
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -56,7 +57,15 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
     const QString url = Urls::Format(_general.IsDebug ? _settings.HashAPI_Staging : _settings.HashAPI,
                                      {Urls::PathSegment(tileInfo->Metadata().Id), Urls::PathSegment(groutId)});
     const auto text = [](const QByteArray& hash) { return QString::fromUtf8(hash); };
-    if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, text)) co_return co_await GetDescriptor(*cached);
+    if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, text)) {
+        try {
+            co_return co_await GetDescriptor(*cached);
+        } catch (const std::exception&) {
+            // A cached hash is trusted, but one that leads nowhere is asked for again the next time.
+            _cache.Remove("SurfaceInfo", url);
+            throw;
+        }
+    }
 
     // Any text looks like a hash, so one is kept only once it has led to a descriptor.
     const QByteArray hash = co_await Download(url, "Getting texture hash: ");
