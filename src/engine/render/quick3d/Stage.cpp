@@ -1,9 +1,7 @@
 #include "engine/render/quick3d/Stage.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shaders.h"
@@ -88,22 +86,6 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         }
     }
 
-    static bool wasWaiting = false;
-    if (wasWaiting != !_waiting.empty()) {
-        std::fprintf(
-            stderr, "DEBUG %.1f %s\n",
-            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count(),
-            _waiting.empty() ? "reveal" : "wait");
-        wasWaiting = !_waiting.empty();
-        for (const auto& look : _waiting) {
-            const auto& v = look->Program;
-            std::fprintf(stderr, "DEBUG 0 look shader %d blend %d cull %d maps %d%d %d%d %d%d %d%d %d%d drawn %d\n",
-                         int(v.Shader), v.Blending, int(v.Cull), int(v.Maps[0].Wrap), v.Maps[0].MipMaps,
-                         int(v.Maps[1].Wrap), v.Maps[1].MipMaps, int(v.Maps[2].Wrap), v.Maps[2].MipMaps,
-                         int(v.Maps[3].Wrap), v.Maps[3].MipMaps, int(v.Maps[4].Wrap), v.Maps[4].MipMaps,
-                         _warmUp.IsDrawn(v));
-        }
-    }
     Snapshot showing = wanted;
     std::vector<std::uint64_t> present;
     present.reserve(drawables.size());
@@ -190,13 +172,7 @@ bool Stage::HandOver(GpuImage* image) {
     _handOver->setProperty("visible", image != nullptr);
     // Behind the eye, so that all of it is cut away.
     _handOver->setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
-    if (image) {
-        image->IsDrawn = true;
-        std::fprintf(
-            stderr, "DEBUG %.1f handover %dx%d\n",
-            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count(),
-            image->Size().width(), image->Size().height());
-    }
+    if (image) image->IsDrawn = true;
     return true;
 }
 
