@@ -10,6 +10,9 @@
 namespace kavrel::render {
 namespace {
 
+/// The most pixels of maps that a frame hands over, but for a single larger map: each costs fresh memory for it and
+/// its mip maps, the copying of its pixels and the making of its mip maps.
+constexpr qint64 HandOverPixels = 2 * 1024 * 1024;
 /// The most looks that a frame draws out of sight, each of which may make a pipeline.
 constexpr std::size_t RehearsalsPerFrame = 2;
 
@@ -49,14 +52,15 @@ bool HasSameLook(const Drawable& shown, const Drawable& drawable) {
 }  // namespace
 
 Stage::Stage(QQmlEngine& qml, QQuickItem& parent)
-    : _viewport(qml, parent),
-      _handOverQuad(Primitives::Quad(Vec2(0.001F))),
-      _handOverMaterial(_viewport.Create("unlitMaterial")),
-      _handOver(_viewport.Create("model")) {
+    : _viewport(qml, parent), _handOverQuad(Primitives::Quad(Vec2(0.001F))) {
     _handOverMesh.Update(*_handOverQuad);
-    _handOver->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
-    _handOver->setProperty("material", QVariant::fromValue(_handOverMaterial.get()));
-    _handOver->setProperty("visible", false);
+    for (Reader& reader : _readers) {
+        reader.Material = _viewport.Create("unlitMaterial");
+        reader.Model = _viewport.Create("model");
+        reader.Model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
+        reader.Model->setProperty("material", QVariant::fromValue(reader.Material.get()));
+        reader.Model->setProperty("visible", false);
+    }
     _viewport.Item().setVisible(false);
 }
 
@@ -130,23 +134,31 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
 }
 
 bool Stage::Prepare(bool smoothEdges, bool idle) {
-    GpuImage* next = nullptr;
-    for (const LookRef& look : _waiting) {
-        const auto found = std::ranges::find(look->Images, false, &GpuImage::IsDrawn);
-        if (found != look->Images.end()) {
-            next = *found;
-            break;
-        }
-    }
-    // A map a frame, and the looks whose maps are all drawn in frames of their own.
+    const std::vector<GpuImage*> next = NextMaps();
     bool changed = HandOver(next);
-    changed |= Rehearse(next == nullptr);
+    changed |= Rehearse(next.empty());
     changed |= _warmUp.Step(_eye, smoothEdges, idle && !changed);
     const bool rehearses =
         std::ranges::any_of(_rehearsals, [](const auto& model) { return model->property("visible").toBool(); });
-    _drawing = !_shown.Drawables.empty() || _handOver->property("visible").toBool() || rehearses || _warmUp.IsDrawing();
+    _drawing = !_shown.Drawables.empty() || IsHandingOver() || rehearses || _warmUp.IsDrawing();
     _viewport.Item().setVisible(_drawing);
     return changed;
+}
+
+std::vector<GpuImage*> Stage::NextMaps() const {
+    std::vector<GpuImage*> next;
+    qint64 pixels = 0;
+    for (const LookRef& look : _waiting) {
+        for (GpuImage* image : look->Images) {
+            if (image->IsDrawn || std::ranges::find(next, image) != next.end()) continue;
+            const qint64 size = qint64{image->Size().width()} * image->Size().height();
+            if (!next.empty() && pixels + size > HandOverPixels) return next;
+            next.push_back(image);
+            pixels += size;
+            if (next.size() == _readers.size()) return next;
+        }
+    }
+    return next;
 }
 
 void Stage::Forget() {
@@ -154,26 +166,37 @@ void Stage::Forget() {
     _materials.Forget();
 }
 
-bool Stage::HandOver(GpuImage* image) {
-    if (image) {
-        // What reads it must not wait for a compile either.
-        const ShaderVariant reader{ShaderVariant::Program::Unlit, true, Culling::None, {image->Reading()}};
-        if (!_warmUp.IsDrawn(reader)) {
-            _warmUp.Prepare(reader);
-            image = nullptr;
-        } else {
-            GpuMaterials::ApplyState(*_handOverMaterial, reader);
+bool Stage::HandOver(const std::vector<GpuImage*>& images) {
+    bool changed = false;
+    for (std::size_t i = 0; i < _readers.size(); ++i) {
+        const Reader& reader = _readers[i];
+        GpuImage* image = i < images.size() ? images[i] : nullptr;
+        if (image) {
+            // What reads it must not wait for a compile either.
+            const ShaderVariant variant{ShaderVariant::Program::Unlit, true, Culling::None, {image->Reading()}};
+            if (_warmUp.IsDrawn(variant)) {
+                GpuMaterials::ApplyState(*reader.Material, variant);
+            } else {
+                _warmUp.Prepare(variant);
+                image = nullptr;
+            }
         }
-    }
-    if (!image && !_handOver->property("visible").toBool()) return false;
+        if (!image && !reader.Model->property("visible").toBool()) continue;
 
-    auto* input = _handOverMaterial->property("colorMap").value<QObject*>();
-    input->setProperty("texture", image ? image->Handle() : QVariant());
-    _handOver->setProperty("visible", image != nullptr);
-    // Behind the eye, so that all of it is cut away.
-    _handOver->setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
-    if (image) image->IsDrawn = true;
-    return true;
+        auto* input = reader.Material->property("colorMap").value<QObject*>();
+        input->setProperty("texture", image ? image->Handle() : QVariant());
+        reader.Model->setProperty("visible", image != nullptr);
+        // Behind the eye, so that all of it is cut away.
+        reader.Model->setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
+        if (image) image->IsDrawn = true;
+        changed = true;
+    }
+    return changed;
+}
+
+bool Stage::IsHandingOver() const {
+    return std::ranges::any_of(_readers,
+                               [](const Reader& reader) { return reader.Model->property("visible").toBool(); });
 }
 
 bool Stage::Rehearse(bool now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,8 +59,11 @@ private:
     bool IsReady(const GpuMaterials::Look& look) const;
     void ShowCamera(const Viewpoint& view);
     void ShowModel(const Drawable& drawable, LookRef look, float farClip, Shown& shown);
-    /// Draws that map behind the camera, or nothing.
-    bool HandOver(GpuImage* image);
+    /// The maps that this frame hands over: the next that waits, and another if both are small.
+    std::vector<GpuImage*> NextMaps() const;
+    /// Draws those maps behind the camera; returns whether it drew or stopped drawing any.
+    bool HandOver(const std::vector<GpuImage*>& images);
+    bool IsHandingOver() const;
     /// Draws those of the waiting looks behind the camera whose variant and maps are ready, if `now`; returns whether
     /// it drew or stopped drawing any.
     bool Rehearse(bool now);
@@ -73,8 +77,12 @@ private:
     /// Reads one map a frame, out of sight.
     std::shared_ptr<Mesh> _handOverQuad;
     GpuMesh _handOverMesh{_viewport};
-    std::unique_ptr<QQuick3DObject> _handOverMaterial;
-    std::unique_ptr<QQuick3DObject> _handOver;
+    /// Each reads a map, out of sight, in a frame that hands it over.
+    struct Reader {
+        std::unique_ptr<QQuick3DObject> Material;
+        std::unique_ptr<QQuick3DObject> Model;
+    };
+    std::array<Reader, 2> _readers;
     /// Draw one look each, out of sight.
     std::vector<std::unique_ptr<QQuick3DObject>> _rehearsals;
     /// By `Drawable::Owner`.
