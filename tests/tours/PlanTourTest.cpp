@@ -56,6 +56,15 @@ TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
     EXPECT_LT(tour.Box(7).Max.x, 1);
 }
 
+TEST_F(PlanTour, TheRoomIsReadyOnlyOnceItIsDrawnWhole) {
+    const TourResult tour = Play("plan-ready");
+    ASSERT_TRUE(tour.Clean());
+    const QColor ready = CenterOf("ready.png");
+    const QColor settled = CenterOf("settled.png");
+    EXPECT_NEAR(ready.hue(), settled.hue(), 4);
+    EXPECT_NEAR(ready.value(), settled.value(), 6);
+}
+
 TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {
     WriteQrCode("code.png", ProjectLink);
     ASSERT_TRUE(PlayText("click planButton\nclick scanButton\nhold code.png\nawait planScreen").Clean());
