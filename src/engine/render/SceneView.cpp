@@ -8,6 +8,7 @@
 #include "engine/render/maps/OutlinePicture.h"
 #include "engine/render/quick3d/Stage.h"
 #include "engine/render/quick3d/WarmUp.h"
+#include "engine/render/quick3d/WarmUpHelper.h"
 
 namespace kavrel {
 
@@ -25,6 +26,11 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
 }
 
 SceneView::~SceneView() = default;
+
+void SceneView::StartWarmUpHelpers(const QString& executable) {
+    _warmUpHelper = std::make_unique<render::WarmUpHelper>(executable, render::Snapshot::SmoothsEdges(_engine));
+    _warmUp->WaitFor(_warmUpHelper->Gate());
+}
 
 bool SceneView::Sync() {
     const Camera* camera = _engine.MainCamera();

@@ -11,6 +11,7 @@
 #include "engine/render/quick3d/GpuMesh.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
@@ -29,6 +30,9 @@ public:
     void Prepare(const ShaderVariant& variant);
     /// That variant was drawn elsewhere.
     void NoteDrawn(const ShaderVariant& variant) { _drawn.insert(variant); }
+
+    /// Draws each common variant only once `gate` lets it through; the gate must outlive this.
+    void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
     /// Draws the next variant that waits or, when `idle`, the next common one. Returns whether the picture changed.
     bool Step(bool smoothEdges, bool idle);
@@ -52,6 +56,7 @@ private:
     std::size_t _nextCommon = 0;
     int _idleFrames = 0;
     std::set<ShaderVariant> _drawn;
+    const WarmUpGate* _gate = nullptr;
 };
 
 }  // namespace kavrel::render
