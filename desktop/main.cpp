@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string_view>
 
 #include <QGuiApplication>
 
@@ -49,7 +50,8 @@ int Run(const CommandLine& options) {
 
     // Declared before the app, whose end unwinds a script that is still playing.
     std::optional<ScriptRunner> runner;
-    const App app(settings, phone.Interfaces, phone.Tracking, clock, window.PhoneScreen());
+    App app(settings, phone.Interfaces, phone.Tracking, clock, window.PhoneScreen());
+    app.StartWarmUpHelpers(QCoreApplication::applicationFilePath());
     const Connection walking =
         app.GetFrameLoop().FrameEnded.Connect([&](const FrameTiming&) { window.Legs().Advance(clock.DeltaTime()); });
     if (script) {
@@ -73,6 +75,12 @@ int main(int argc, char** argv) {
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     QCoreApplication::setApplicationName("kavrel-ar");
     QCoreApplication::setApplicationVersion(KAVREL_VERSION);
+    // Internal: the app starts itself so as to draw its 3D warm-up off screen (see docs/performance.md, "First
+    // frames").
+    if (argc > 1 && std::string_view(argv[1]) == App::WarmUpHelperOption) {
+        const QGuiApplication application(argc, argv);
+        return App::RunWarmUpHelper(QCoreApplication::arguments().mid(2));
+    }
     try {
         // Read before a window system is needed, so that --help and a slip are answered anywhere.
         const CommandLine options = [&] {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include <QQmlEngine>
@@ -7,6 +8,8 @@
 #include "app/SceneList.h"
 #include "app/SharedInstaller.h"
 #include "engine/render/SceneView.h"
+#include "engine/render/quick3d/OffscreenWarmUp.h"
+#include "engine/render/quick3d/WarmUpHelper.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/QmlPreloader.h"
 
@@ -45,6 +48,19 @@ App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking,
 }
 
 App::~App() = default;
+
+void App::StartWarmUpHelpers(const QString& executable) {
+    _members->Picture.StartWarmUpHelpers(executable);
+}
+
+const char* const App::WarmUpHelperOption = render::WarmUpHelper::Option;
+
+int App::RunWarmUpHelper(const QStringList& arguments) {
+    bool isNumber = false;
+    const uint share = arguments.value(0).toUInt(&isNumber);
+    if (!isNumber || arguments.size() != 2) return EXIT_FAILURE;
+    return render::DrawWarmUpOffscreen(share, arguments[1] == "1");
+}
 
 Engine& App::GetEngine() const {
     return _members->Scenes;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QQuickItem>
+#include <QString>
+#include <QStringList>
 
 #include "engine/Engine.h"
 #include "engine/ui/FrameLoop.h"
@@ -22,6 +24,16 @@ public:
     /// Applies the override file to `settings` first, and throws `SettingsError` when that cannot be done.
     App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking, Clock& clock, QQuickItem& screen);
     ~App();
+
+    /// Has helper processes draw the 3D warm-up off screen first, so that the graphics driver's compiles are paid
+    /// there, on cores of their own, and kept in its cache on disk. Each runs `executable` with `WarmUpHelperOption`
+    /// and the number of its share; without helpers the app warms up by itself.
+    void StartWarmUpHelpers(const QString& executable);
+
+    /// The internal option that makes the executable such a helper, which `RunWarmUpHelper` runs.
+    static const char* const WarmUpHelperOption;
+    /// Takes the arguments that follow that option. Needs a `QGuiApplication`; returns the exit code.
+    static int RunWarmUpHelper(const QStringList& arguments);
 
     Engine& GetEngine() const;
     FrameLoop& GetFrameLoop() const;

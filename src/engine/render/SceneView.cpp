@@ -9,6 +9,7 @@
 #include "engine/render/Snapshot.h"
 #include "engine/render/maps/OutlinePicture.h"
 #include "engine/render/quick3d/Stage.h"
+#include "engine/render/quick3d/WarmUpHelper.h"
 
 namespace kavrel {
 
@@ -26,6 +27,11 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
 }
 
 SceneView::~SceneView() = default;
+
+void SceneView::StartWarmUpHelpers(const QString& executable) {
+    _warmUpHelper = std::make_unique<render::WarmUpHelper>(executable, render::Snapshot::SmoothsEdges(_engine));
+    _stage->WaitFor(_warmUpHelper->Gate());
+}
 
 bool SceneView::Sync() {
     if (!_invalidated && window()) {

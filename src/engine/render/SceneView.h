@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QQuickItem>
+#include <QString>
 
 class QQmlEngine;
 
@@ -14,6 +15,7 @@ class ImageItem;
 
 namespace render {
 class Stage;
+class WarmUpHelper;
 struct Snapshot;
 }  // namespace render
 
@@ -26,6 +28,10 @@ class SceneView : public QQuickItem {
 public:
     SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display);
     ~SceneView() override;
+
+    /// Has helper processes of `executable` draw the warm-up first, off screen, so that the graphics driver compiles
+    /// its programs there rather than in the menu's frames.
+    void StartWarmUpHelpers(const QString& executable);
 
     /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
     bool Sync();
@@ -47,6 +53,7 @@ private:
     Engine& _engine;
     ImageItem* _background;
     ImageItem* _outlines;
+    std::unique_ptr<render::WarmUpHelper> _warmUpHelper;
     std::unique_ptr<render::Stage> _stage;
     /// The last snapshot taken, and what the stage shows of it.
     std::unique_ptr<render::Snapshot> _wanted;

@@ -50,6 +50,12 @@ void WarmUp::Forget() {
 bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
     while (!_waiting.empty() && IsDrawn(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
+    // A common variant waits until the helpers have drawn it, and the driver's cache has its program.
+    const auto isLetThrough = [this](const ShaderVariant& variant) {
+        const auto common = std::ranges::find(_common, variant);
+        return !_gate || common == _common.end() ||
+               _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
+    };
     // Behind the eye, so that all of it is cut away.
     _model->setProperty("position", ToRightHanded(eye.Position - eye.Forward()));
 
@@ -70,6 +76,7 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
         return true;
     }
     if (!_waiting.empty()) {
+        if (!isLetThrough(_waiting.front())) return false;
         Show(_waiting.front());
         _waiting.pop_front();
         return true;
@@ -79,6 +86,7 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
             ++_idleFrames;
             return false;
         }
+        if (!isLetThrough(_common[_nextCommon])) return false;
         Show(_common[_nextCommon++]);
         return true;
     }

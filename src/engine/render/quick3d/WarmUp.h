@@ -10,6 +10,7 @@
 #include "engine/render/quick3d/GpuMesh.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
@@ -26,6 +27,8 @@ public:
     void Prepare(const ShaderVariant& variant);
     /// The window's graphics resources are made anew: nothing has been drawn.
     void Forget();
+    /// Draws each common variant only once `gate` lets it through; the gate must outlive this.
+    void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
     /// Draws the next variant that waits or, when `idle`, the next common one, behind `eye`. Returns whether the
     /// picture changed.
@@ -54,6 +57,7 @@ private:
     /// Whether this step is the view's own drawing.
     bool _drawsView = false;
     std::set<ShaderVariant> _drawn;
+    const WarmUpGate* _gate = nullptr;
 };
 
 }  // namespace kavrel::render
