@@ -15,6 +15,7 @@
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 
+#include "engine/render/quick3d/GpuLighting.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/WarmUp.h"
 #include "platform/Log.h"
@@ -59,8 +60,13 @@ bool DrawOnce(QQmlEngine& qml, const WarmUpShare& share, bool smoothEdges, bool 
     window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target, {Side, Side}));
 
     const std::vector<ShaderVariant> common = CommonVariants();
+    // Sized at once: a view with effects cannot draw into nothing.
+    window.contentItem()->setSize({Side, Side});
     Viewport viewport(qml, *window.contentItem());
+    // The maps that all materials share, as the stage's view has them.
+    const GpuLighting lighting(viewport);
     WarmUp warmUp(viewport);
+    viewport.Item().setVisible(false);
     for (const std::size_t index : share) warmUp.Prepare(common.at(index));
     const auto isDone = [&] {
         return std::ranges::all_of(share, [&](std::size_t index) { return warmUp.IsDrawn(common[index]); });
@@ -68,7 +74,10 @@ bool DrawOnce(QQmlEngine& qml, const WarmUpShare& share, bool smoothEdges, bool 
     for (int frame = 0; frame == 0 || !isDone(); ++frame) {
         if (frame == MaxFrames) return false;
         QCoreApplication::processEvents();
-        if (warmUp.Step(Pose(), smoothEdges, false)) Render(control);
+        const bool changed = warmUp.Step(Pose(), smoothEdges, false);
+        // Shown as the stage shows it: only while the warm-up draws.
+        viewport.Item().setVisible(warmUp.IsDrawing());
+        if (changed) Render(control);
     }
     if (!report) return true;
     for (const std::size_t index : share) std::printf("common %zu\n", index);
