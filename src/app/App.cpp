@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 #include "app/SceneList.h"
 #include "app/SharedInstaller.h"
@@ -50,7 +51,8 @@ App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking,
 App::~App() = default;
 
 void App::StartWarmUpHelpers(const QString& executable) {
-    _members->Picture.StartWarmUpHelpers(executable);
+    // Beside what Qt keeps of the compiled QML, and where the graphics driver keeps its programs by default.
+    _members->Picture.StartWarmUpHelpers(executable, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
 const char* const App::WarmUpHelperOption = render::WarmUpHelper::Option;

@@ -27,7 +27,8 @@ public:
 
     /// Has helper processes draw the 3D warm-up off screen first, so that the graphics driver's compiles are paid
     /// there, on cores of their own, and kept in its cache on disk. Each runs `executable` with `WarmUpHelperOption`
-    /// and the number of its share; without helpers the app warms up by itself.
+    /// and the number of its share; without helpers the app warms up by itself. Once they have all drawn their share,
+    /// later starts of the same build run none.
     void StartWarmUpHelpers(const QString& executable);
 
     /// The internal option that makes the executable such a helper, which `RunWarmUpHelper` runs.

@@ -28,8 +28,8 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
 
 SceneView::~SceneView() = default;
 
-void SceneView::StartWarmUpHelpers(const QString& executable) {
-    _warmUpHelper = std::make_unique<render::WarmUpHelper>(executable, render::Snapshot::SmoothsEdges(_engine));
+void SceneView::StartWarmUpHelpers(const QString& executable, const QString& folder) {
+    _warmUpHelper = std::make_unique<render::WarmUpHelper>(executable, render::Snapshot::SmoothsEdges(_engine), folder);
     _stage->WaitFor(_warmUpHelper->Gate());
 }
 

@@ -30,8 +30,8 @@ public:
     ~SceneView() override;
 
     /// Has helper processes of `executable` draw the warm-up first, off screen, so that the graphics driver compiles
-    /// its programs there rather than in the menu's frames.
-    void StartWarmUpHelpers(const QString& executable);
+    /// its programs there rather than in the menu's frames. `folder` keeps the stamp that they have done so.
+    void StartWarmUpHelpers(const QString& executable, const QString& folder);
 
     /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
     bool Sync();

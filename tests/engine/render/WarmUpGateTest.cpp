@@ -1,16 +1,22 @@
 #include <set>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/quick3d/OffscreenWarmUp.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/WarmUpGate.h"
+#include "engine/render/quick3d/WarmUpHelper.h"
 
 namespace kavrel::test {
 namespace {
 
 using render::ShaderVariant;
 using render::WarmUpGate;
+using render::WarmUpHelper;
 
 TEST(WarmUpGate, LetsThroughWhatIsReportedAndAllOnceOpen) {
     WarmUpGate gate;
@@ -51,6 +57,27 @@ TEST(WarmUpShares, HoldEachCommonVariantOnceAndOneCostlyProgramEach) {
     }
     EXPECT_EQ(seen.size(), common.size());
     for (std::size_t index = 0; index < common.size(); ++index) EXPECT_EQ(seen.count(index), 1U) << index;
+}
+
+// Helpers that all draw their share leave a stamp, and the next start of the same build runs none; one that fails
+// leaves none.
+TEST(WarmUpHelpers, RunUntilAllHaveOnceDrawnTheirShare) {
+    const QTemporaryDir folder;
+    {
+        WarmUpHelper failing("/bin/false", true, folder.path());
+        EXPECT_TRUE(failing.HasHelpers());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failing.Gate().IsOpen(); }, 10'000));
+    }
+    {
+        WarmUpHelper drawing("/bin/true", true, folder.path());
+        EXPECT_TRUE(drawing.HasHelpers()) << "a failed run left no stamp";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawing.Gate().IsOpen(); }, 10'000));
+    }
+    WarmUpHelper later("/bin/true", true, folder.path());
+    EXPECT_FALSE(later.HasHelpers());
+    EXPECT_TRUE(later.Gate().IsOpen());
+    const WarmUpHelper sharp("/bin/true", false, folder.path());
+    EXPECT_TRUE(sharp.HasHelpers()) << "with other effects the driver makes other programs";
 }
 
 }  // namespace
