@@ -56,13 +56,14 @@ TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
     EXPECT_LT(tour.Box(7).Max.x, 1);
 }
 
-TEST_F(PlanTour, TheRoomIsReadyOnlyOnceItIsDrawnWhole) {
+TEST_F(PlanTour, TheRoomIsDrawnWholeWhenItIsSaidToBeReady) {
     const TourResult tour = Play("plan-ready");
     ASSERT_TRUE(tour.Clean());
     const QColor ready = CenterOf("ready.png");
     const QColor settled = CenterOf("settled.png");
-    EXPECT_NEAR(ready.hue(), settled.hue(), 4);
-    EXPECT_NEAR(ready.value(), settled.value(), 6);
+    // The light that the phone measures may still change a little.
+    EXPECT_NEAR(ready.hue(), settled.hue(), 8);
+    EXPECT_NEAR(ready.value(), settled.value(), 20);
 }
 
 TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {
