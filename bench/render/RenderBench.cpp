@@ -34,8 +34,11 @@ struct Rig {
         return object;
     }
 
-    void RunFrame() {
-        World.RunFrame(Seconds(0.016), [this] { View.Sync(); });
+    /// Returns whether the picture changed.
+    bool RunFrame() {
+        bool changed = false;
+        World.RunFrame(Seconds(0.016), [&] { changed = View.Sync(); });
+        return changed;
     }
 
     Clock Time;
@@ -68,7 +71,9 @@ void SyncThousandUnchangedObjects(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         rig.Add(Primitives::Box(Vec3(0.05F)), Shaders::MakeStandard(Color::White()), Vec3(i % 40, 0, i / 40) * 0.1F);
     }
-    rig.RunFrame();
+    // Until the picture rests: new objects wait a few frames for their looks to be made ready, and the warm-up draws
+    // its kinds of material meanwhile.
+    for (int frame = 0, still = 0; frame < 1000 && still < 30; ++frame) still = rig.RunFrame() ? 0 : still + 1;
     const std::int64_t before = rig.View.UploadCount();
     for ([[maybe_unused]] auto _ : state) rig.RunFrame();
     state.counters["uploads"] = static_cast<double>(rig.View.UploadCount() - before);

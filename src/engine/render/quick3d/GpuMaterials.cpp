@@ -42,7 +42,6 @@ std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& draw
         look = std::make_shared<Look>();
         look->Object = _viewport.Create(IsLit(surface.Kind) ? "litMaterial" : "unlitMaterial");
     }
-    if (look->Program != program) look->IsRehearsed = false;
     QObject& material = *look->Object;
     ApplyState(material, program);
     material.setProperty("uvTransform", ToUniform(surface.UvTransform));
@@ -64,9 +63,6 @@ void GpuMaterials::Forget() {
     const auto forget = [](GpuImage& image) { image.IsDrawn = false; };
     _straightImages.ForEach(forget);
     _premultipliedImages.ForEach(forget);
-    _materials.ForEach([](auto& looks) {
-        for (auto& [use, look] : looks) look->IsRehearsed = false;
-    });
 }
 
 void GpuMaterials::ApplyState(QObject& material, const ShaderVariant& variant) {

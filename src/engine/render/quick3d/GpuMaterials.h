@@ -29,15 +29,13 @@ public:
         ShaderVariant Program;
         /// The maps that it reads, but for stand-ins.
         std::vector<GpuImage*> Images;
-        /// Whether a frame has drawn it out of sight, which made its pipeline.
-        mutable bool IsRehearsed = false;
     };
 
     /// Up to date with the drawable's material. A change to a new program or to a map that no frame has drawn makes a
     /// new look when the one it replaces is still held elsewhere; any other change is made in place.
     std::shared_ptr<const Look> For(const Drawable& drawable);
     void DropUnused();
-    /// The window's graphics resources are made anew: no map has been handed over, and no look rehearsed.
+    /// The window's graphics resources are made anew: no map has been handed over.
     void Forget();
 
     /// Gives a material of Viewport.qml the shader and the pipeline state of `variant`. Every material that is

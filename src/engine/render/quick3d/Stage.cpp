@@ -65,7 +65,7 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent)
 }
 
 bool Stage::IsReady(const GpuMaterials::Look& look) const {
-    return look.IsRehearsed && _warmUp.IsDrawn(look.Program) &&
+    return _rehearsed.contains(look.Program) && _warmUp.IsDrawn(look.Program) &&
            std::ranges::all_of(look.Images, [](const GpuImage* image) { return image->IsDrawn; });
 }
 
@@ -162,6 +162,7 @@ std::vector<GpuImage*> Stage::NextMaps() const {
 }
 
 void Stage::Forget() {
+    _rehearsed.clear();
     _warmUp.Forget();
     _materials.Forget();
 }
@@ -204,8 +205,12 @@ bool Stage::Rehearse(bool now) {
     if (now) {
         for (const LookRef& look : _waiting) {
             if (looks.size() == RehearsalsPerFrame) break;
+            const ShaderVariant& variant = look->Program;
+            const bool isNew = !_rehearsed.contains(variant) && std::ranges::none_of(looks, [&](const auto* other) {
+                return other->Program == variant;
+            });
             const bool mapsDrawn = std::ranges::all_of(look->Images, &GpuImage::IsDrawn);
-            if (!look->IsRehearsed && mapsDrawn && _warmUp.IsDrawn(look->Program)) looks.push_back(look.get());
+            if (isNew && mapsDrawn && _warmUp.IsDrawn(variant)) looks.push_back(look.get());
         }
     }
     bool changed = false;
@@ -221,7 +226,7 @@ bool Stage::Rehearse(bool now) {
         model.setProperty("visible", rehearses);
         // Behind the eye, so that all of it is cut away.
         model.setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
-        if (rehearses) looks[i]->IsRehearsed = true;
+        if (rehearses) _rehearsed.insert(looks[i]->Program);
         changed = true;
     }
     return changed;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/render/Snapshot.h"
@@ -19,8 +20,9 @@ namespace kavrel::render {
 /// Keeps a Quick 3D scene in step with snapshots. It fills `parent`, and is clear where nothing is drawn.
 ///
 /// What arrives in a snapshot (a drawable that is new, or whose look changes) shows in the first frame in which every
-/// look that arrives with it is ready: its variant warmed up, each of its maps drawn once, and then the look itself
-/// drawn once out of sight, so that the frame that shows it compiles nothing and hands nothing over. Until then the
+/// look that arrives with it is ready: its variant warmed up, each of its maps drawn once, and a look of its variant
+/// drawn once out of sight in this view, which makes the variant's pipeline here; so the frame that shows it compiles
+/// nothing and hands nothing over. Until then the
 /// picture is the one it had: each drawable that was shown keeps its look, and one that is gone stays, while the others
 /// go on moving.
 class Stage {
@@ -66,8 +68,8 @@ private:
     /// Draws those maps behind the camera; returns whether it drew or stopped drawing any.
     bool HandOver(const std::vector<GpuImage*>& images);
     bool IsHandingOver() const;
-    /// Draws those of the waiting looks behind the camera whose variant and maps are ready, if `now`; returns whether
-    /// it drew or stopped drawing any.
+    /// Draws a waiting look behind the camera for each variant not drawn so yet whose warm-up and maps are ready, if
+    /// `now`; returns whether it drew or stopped drawing any.
     bool Rehearse(bool now);
 
     // Each member refers only to those above it.
@@ -87,6 +89,8 @@ private:
     std::array<Reader, 2> _readers;
     /// Draw one look each, out of sight.
     std::vector<std::unique_ptr<QQuick3DObject>> _rehearsals;
+    /// The variants of which this view has drawn a real look, and so made the pipeline.
+    std::set<ShaderVariant> _rehearsed;
     /// By `Drawable::Owner`.
     std::map<std::uint64_t, Shown> _models;
     /// The looks that arrived and are not ready yet.
