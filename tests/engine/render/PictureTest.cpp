@@ -167,8 +167,10 @@ TEST_F(Picture, DoesNothingForAStillSceneAndLetsGoOfWhatIsGone) {
     EXPECT_EQ(_view.UploadCount(), uploads);
 
     box.OwnMaterial().SetMainTexture(Plain(qRgb(0, 255, 0)));
-    EXPECT_TRUE(_view.Sync());
+    _view.Sync();
+    EXPECT_EQ(_view.UploadCount(), uploads + 1) << "the texture, taken in";
     EXPECT_FALSE(watched.expired()) << "shown until the new one is ready";
+    EXPECT_TRUE(_view.Sync()) << "which is then handed over";
     Shoot();
     EXPECT_EQ(_view.UploadCount(), uploads + 2) << "the texture and the outline";
     EXPECT_TRUE(watched.expired());

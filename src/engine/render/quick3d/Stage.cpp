@@ -72,6 +72,7 @@ bool Stage::IsReady(const GpuMaterials::Look& look) const {
 const Snapshot& Stage::Show(const Snapshot& wanted) {
     const std::vector<Drawable>& drawables = wanted.Drawables;
     std::vector<LookRef> looks(drawables.size());
+    const std::int64_t uploads = _viewport.Uploads;
     _waiting.clear();
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         const Drawable& drawable = drawables[i];
@@ -90,6 +91,7 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         }
     }
 
+    _tookIn = _viewport.Uploads != uploads;
     Snapshot showing = wanted;
     std::vector<std::uint64_t> present;
     present.reserve(drawables.size());
@@ -134,9 +136,11 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
 }
 
 bool Stage::Prepare(bool smoothEdges, bool idle) {
-    const std::vector<GpuImage*> next = NextMaps();
+    // A frame that has taken in new pixels does nothing more.
+    const std::vector<GpuImage*> next = _tookIn ? std::vector<GpuImage*>() : NextMaps();
     bool changed = HandOver(next);
-    changed |= Rehearse(next.empty());
+    changed |= Rehearse(next.empty() && !_tookIn);
+    _tookIn = false;
     changed |= _warmUp.Step(_eye, smoothEdges, idle && !changed);
     const bool rehearses =
         std::ranges::any_of(_rehearsals, [](const auto& model) { return model->property("visible").toBool(); });

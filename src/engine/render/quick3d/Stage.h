@@ -98,6 +98,8 @@ private:
     Snapshot _shown;
     Pose _eye;
     bool _drawing = false;
+    /// Whether this frame's `Show` made new maps or meshes from the CPU's pixels and vertices.
+    bool _tookIn = false;
 };
 
 }  // namespace kavrel::render
