@@ -35,6 +35,11 @@ inline QQuaternion ToRightHanded(Quat rotation) {
     return {rotation.w, -rotation.x, -rotation.y, rotation.z};
 }
 
+/// Where a tiny model is drawn out of sight: behind the eye, so that all of it is cut away.
+inline QVector3D BehindTheEye(const Pose& eye) {
+    return ToRightHanded(eye.Position - eye.Forward());
+}
+
 QByteArray BytesOf(const std::ranges::contiguous_range auto& values) {
     const auto bytes = std::as_bytes(std::span(values));
     return {reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)};

@@ -35,8 +35,7 @@ std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& draw
     const Surface surface(*drawable.Look);
     const ShaderVariant program = ShaderVariant::Of(surface, use.IsMirrored);
     const std::vector<GpuImage*> images = ImagesOf(surface);
-    const bool showsAtOnce = look && look->Program == program &&
-                             std::ranges::all_of(images, [](const GpuImage* image) { return image->IsDrawn; });
+    const bool showsAtOnce = look && look->Program == program && std::ranges::all_of(images, &GpuImage::IsDrawn);
     // Whoever shows the look that it replaces goes on showing that until this one is ready.
     if (!look || (look.use_count() > 1 && !showsAtOnce) || IsLit(look->Applied->Kind) != IsLit(surface.Kind)) {
         look = std::make_shared<Look>();

@@ -66,7 +66,7 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent)
 
 bool Stage::IsReady(const GpuMaterials::Look& look) const {
     return _rehearsed.contains(look.Program) && _warmUp.IsDrawn(look.Program) &&
-           std::ranges::all_of(look.Images, [](const GpuImage* image) { return image->IsDrawn; });
+           std::ranges::all_of(look.Images, &GpuImage::IsDrawn);
 }
 
 const Snapshot& Stage::Show(const Snapshot& wanted) {
@@ -191,8 +191,7 @@ bool Stage::HandOver(const std::vector<GpuImage*>& images) {
         auto* input = reader.Material->property("colorMap").value<QObject*>();
         input->setProperty("texture", image ? image->Handle() : QVariant());
         reader.Model->setProperty("visible", image != nullptr);
-        // Behind the eye, so that all of it is cut away.
-        reader.Model->setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
+        reader.Model->setProperty("position", BehindTheEye(_eye));
         if (image) image->IsDrawn = true;
         changed = true;
     }
@@ -228,8 +227,7 @@ bool Stage::Rehearse(bool now) {
         if (!rehearses && !model.property("visible").toBool()) continue;
         model.setProperty("material", QVariant::fromValue(rehearses ? looks[i]->Object.get() : nullptr));
         model.setProperty("visible", rehearses);
-        // Behind the eye, so that all of it is cut away.
-        model.setProperty("position", ToRightHanded(_eye.Position - _eye.Forward()));
+        model.setProperty("position", BehindTheEye(_eye));
         if (rehearses) _rehearsed.insert(looks[i]->Program);
         changed = true;
     }

@@ -22,9 +22,8 @@ namespace kavrel::render {
 /// What arrives in a snapshot (a drawable that is new, or whose look changes) shows in the first frame in which every
 /// look that arrives with it is ready: its variant warmed up, each of its maps drawn once, and a look of its variant
 /// drawn once out of sight in this view, which makes the variant's pipeline here; so the frame that shows it compiles
-/// nothing and hands nothing over. Until then the
-/// picture is the one it had: each drawable that was shown keeps its look, and one that is gone stays, while the others
-/// go on moving.
+/// nothing and hands nothing over. Until then the picture is the one it had: each drawable that was shown keeps its
+/// look, and one that is gone stays, while the others go on moving.
 class Stage {
 public:
     /// Its view is hidden while it draws nothing, also out of sight.

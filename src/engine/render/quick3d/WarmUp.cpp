@@ -56,14 +56,12 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
         return !_gate || common == _common.end() ||
                _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
     };
-    // Behind the eye, so that all of it is cut away.
-    _model->setProperty("position", ToRightHanded(eye.Position - eye.Forward()));
+    _model->setProperty("position", BehindTheEye(eye));
 
-    const bool isFirst = !_started;
-    _drawsView = isFirst || _smoothEdges != smoothEdges;
+    const bool isFirst = !_smoothEdges.has_value();
+    _drawsView = _smoothEdges != smoothEdges;
     if (_drawsView) {
         // The view's own first drawing, and that of its effects, is a step of its own.
-        _started = true;
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
         if (isFirst && idle && _waiting.empty()) {

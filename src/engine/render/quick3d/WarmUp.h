@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,9 +52,8 @@ private:
     std::vector<ShaderVariant> _common = CommonVariants();
     std::size_t _nextCommon = 0;
     int _idleFrames = 0;
-    /// Whether it has drawn its first step, and with which smoothing of edges.
-    bool _started = false;
-    bool _smoothEdges = false;
+    /// The smoothing of edges of the view's last own drawing; none before its first.
+    std::optional<bool> _smoothEdges;
     /// Whether this step is the view's own drawing.
     bool _drawsView = false;
     std::set<ShaderVariant> _drawn;
