@@ -46,7 +46,7 @@ bool SceneView::Sync() {
         changed |= Show(snapshot);
         *_wanted = std::move(snapshot);
     }
-    changed |= _stage->Prepare(render::Snapshot::SmoothsEdges(_engine), !changed);
+    changed |= _stage->GetReady(render::Snapshot::SmoothsEdges(_engine), !changed);
     // Without a camera the view draws only what it gets ready out of sight.
     setVisible(camera != nullptr || _stage->IsDrawing());
     _stage->DropUnused();

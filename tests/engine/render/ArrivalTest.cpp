@@ -110,6 +110,23 @@ TEST_F(Arriving, ALabelWhoseTextChangesInEveryFrameIsDrawnInEveryFrame) {
     }
 }
 
+TEST_F(Arriving, ATileArrivesWithinAFewFramesBesideALabelThatRepaintsInEveryFrame) {
+    SceneObject& object = _scene.CreateObject("Label");
+    object.SetPosition({0.3F, 0, 2});
+    auto& label = object.AddComponent<TextLabel>("0 cm", LabelStyle{Color::White(), Red});
+    label.Height = 0.3F;
+    AddQuad(MakeUnlit(Blue), 0);
+    Shoot();
+
+    AddQuad(WithNewMaps(qRgb(0, 255, 0)), -0.3F);
+    int frames = 0;
+    for (; frames < 30 && Hue(At({-0.3F, 0, 2})) != "green"; ++frames) {
+        label.Text = QString("%1 cm").arg(frames * 7);
+        ShootOneFrame();
+    }
+    EXPECT_LE(frames, 10) << "frames before the tile showed";
+}
+
 TEST_F(Arriving, AKindOfMaterialThatIsNotWarmedUpInAdvanceIsStillDrawnRight) {
     Shoot();
     auto mirrored = Quadrants();

@@ -90,6 +90,7 @@ void GpuImage::Upload(QSize size, QQuick3DTextureData::Format format, const QByt
     _data->setFormat(format);
     _data->setTextureData(bytes);
     ++_viewport.Uploads;
+    _viewport.Budget.Spend(bytes.size());
 }
 
 void GpuImage::SetTiling(const char* horizontal, const char* vertical) {

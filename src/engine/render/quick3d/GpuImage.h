@@ -41,7 +41,7 @@ public:
     QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
 
     /// Whether a frame has drawn with it, and so handed its pixels to the graphics card.
-    bool IsDrawn = false;
+    bool IsReady = false;
 
 private:
     void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);

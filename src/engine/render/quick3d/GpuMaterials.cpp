@@ -35,7 +35,7 @@ std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& draw
     const Surface surface(*drawable.Look);
     const ShaderVariant program = ShaderVariant::Of(surface, use.IsMirrored);
     const std::vector<GpuImage*> images = ImagesOf(surface);
-    const bool showsAtOnce = look && look->Program == program && std::ranges::all_of(images, &GpuImage::IsDrawn);
+    const bool showsAtOnce = look && look->Program == program && std::ranges::all_of(images, &GpuImage::IsReady);
     // Whoever shows the look that it replaces goes on showing that until this one is ready.
     if (!look || (look.use_count() > 1 && !showsAtOnce) || IsLit(look->Applied->Kind) != IsLit(surface.Kind)) {
         look = std::make_shared<Look>();
@@ -59,7 +59,7 @@ void GpuMaterials::DropUnused() {
 }
 
 void GpuMaterials::Forget() {
-    const auto forget = [](GpuImage& image) { image.IsDrawn = false; };
+    const auto forget = [](GpuImage& image) { image.IsReady = false; };
     _straightImages.ForEach(forget);
     _premultipliedImages.ForEach(forget);
 }

@@ -49,12 +49,15 @@ void GpuMesh::Update(const Mesh& mesh) {
     std::vector<std::uint32_t> indices = data.Indices;
     for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 
-    setVertexData(BytesOf(vertices));
-    setIndexData(BytesOf(indices));
+    const QByteArray vertexBytes = BytesOf(vertices);
+    const QByteArray indexBytes = BytesOf(indices);
+    setVertexData(vertexBytes);
+    setIndexData(indexBytes);
     const auto& [low, high] = mesh.GetBounds();
     setBounds({low.x, low.y, -high.z}, {high.x, high.y, -low.z});
     update();
     ++_viewport.Uploads;
+    _viewport.Budget.Spend(vertexBytes.size() + indexBytes.size());
 }
 
 }  // namespace kavrel::render

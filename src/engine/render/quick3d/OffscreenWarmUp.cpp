@@ -65,18 +65,22 @@ bool DrawOnce(QQmlEngine& qml, const WarmUpShare& share, bool smoothEdges, bool 
     Viewport viewport(qml, *window.contentItem());
     // The maps that all materials share, as the stage's view has them.
     const GpuLighting lighting(viewport);
-    WarmUp warmUp(viewport);
+    OutOfSight outOfSight(viewport);
+    WarmUp warmUp(viewport, outOfSight);
     viewport.Item().setVisible(false);
-    for (const std::size_t index : share) warmUp.Prepare(common.at(index));
+    for (const std::size_t index : share) warmUp.Request(common.at(index));
     const auto isDone = [&] {
-        return std::ranges::all_of(share, [&](std::size_t index) { return warmUp.IsDrawn(common[index]); });
+        return std::ranges::all_of(share, [&](std::size_t index) { return warmUp.IsReady(common[index]); });
     };
     for (int frame = 0; frame == 0 || !isDone(); ++frame) {
         if (frame == MaxFrames) return false;
         QCoreApplication::processEvents();
-        const bool changed = warmUp.Step(Pose(), smoothEdges, false);
+        outOfSight.Begin(Pose());
+        bool changed = warmUp.Step(smoothEdges, false);
+        changed |= outOfSight.End();
+        viewport.Budget.Renew();
         // Shown as the stage shows it: only while the warm-up draws.
-        viewport.Item().setVisible(warmUp.IsDrawing());
+        viewport.Item().setVisible(outOfSight.IsDrawing() || warmUp.DrawsView());
         if (changed) Render(control);
     }
     if (!report) return true;

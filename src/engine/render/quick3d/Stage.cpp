@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shaders.h"
 #include "engine/render/quick3d/Conversions.h"
 
 namespace kavrel::render {
 namespace {
 
-/// The most pixels of maps that a frame hands over, but for a single larger map: each costs fresh memory for it and
-/// its mip maps, the copying of its pixels and the making of its mip maps.
-constexpr qint64 HandOverPixels = 2 * 1024 * 1024;
-/// The most looks that a frame draws out of sight, each of which may make a pipeline.
-constexpr std::size_t RehearsalsPerFrame = 2;
+/// What handing a map over costs: fresh memory for it and its mip maps, the copying of its pixels and the making of
+/// its mip maps.
+qint64 HandOverCost(const GpuImage& image) {
+    return qint64{image.Size().width()} * image.Size().height() * 4;
+}
 
 /// What is on top comes after every render queue in common use.
 constexpr int OnTopQueues = 2000;
@@ -51,28 +50,18 @@ bool HasSameLook(const Drawable& shown, const Drawable& drawable) {
 
 }  // namespace
 
-Stage::Stage(QQmlEngine& qml, QQuickItem& parent)
-    : _viewport(qml, parent), _handOverQuad(Primitives::Quad(Vec2(0.001F))) {
-    _handOverMesh.Update(*_handOverQuad);
-    for (Reader& reader : _readers) {
-        reader.Material = _viewport.Create("unlitMaterial");
-        reader.Model = _viewport.Create("model");
-        reader.Model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
-        reader.Model->setProperty("material", QVariant::fromValue(reader.Material.get()));
-        reader.Model->setProperty("visible", false);
-    }
+Stage::Stage(QQmlEngine& qml, QQuickItem& parent) : _viewport(qml, parent) {
     _viewport.Item().setVisible(false);
 }
 
 bool Stage::IsReady(const GpuMaterials::Look& look) const {
-    return _rehearsed.contains(look.Program) && _warmUp.IsDrawn(look.Program) &&
-           std::ranges::all_of(look.Images, &GpuImage::IsDrawn);
+    return _rehearsed.contains(look.Program) && _warmUp.IsReady(look.Program) &&
+           std::ranges::all_of(look.Images, &GpuImage::IsReady);
 }
 
 const Snapshot& Stage::Show(const Snapshot& wanted) {
     const std::vector<Drawable>& drawables = wanted.Drawables;
     std::vector<LookRef> looks(drawables.size());
-    const std::int64_t uploads = _viewport.Uploads;
     _waiting.clear();
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         const Drawable& drawable = drawables[i];
@@ -86,12 +75,11 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         // A look that changed in place shows at once.
         if (shown && looks[i] == shown->Look) continue;
         if (drawable.IsSeen() && !IsReady(*looks[i])) {
-            _warmUp.Prepare(looks[i]->Program);
+            _warmUp.Request(looks[i]->Program);
             _waiting.push_back(looks[i]);
         }
     }
 
-    _tookIn = _viewport.Uploads != uploads;
     Snapshot showing = wanted;
     std::vector<std::uint64_t> present;
     present.reserve(drawables.size());
@@ -135,34 +123,17 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
     return _shown;
 }
 
-bool Stage::Prepare(bool smoothEdges, bool idle) {
-    // A frame that has taken in new pixels does nothing more.
-    const std::vector<GpuImage*> next = _tookIn ? std::vector<GpuImage*>() : NextMaps();
-    bool changed = HandOver(next);
-    changed |= Rehearse(next.empty() && !_tookIn);
-    _tookIn = false;
-    changed |= _warmUp.Step(_eye, smoothEdges, idle && !changed);
-    const bool rehearses =
-        std::ranges::any_of(_rehearsals, [](const auto& model) { return model->property("visible").toBool(); });
-    _drawing = !_shown.Drawables.empty() || IsHandingOver() || rehearses || _warmUp.IsDrawing();
+bool Stage::GetReady(bool smoothEdges, bool idle) {
+    _outOfSight.Begin(_eye);
+    HandOver();
+    Rehearse();
+    // Common variants are warmed up only in frames that do nothing else.
+    bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing());
+    changed |= _outOfSight.End();
+    _viewport.Budget.Renew();
+    _drawing = !_shown.Drawables.empty() || _outOfSight.IsDrawing() || _warmUp.DrawsView();
     _viewport.Item().setVisible(_drawing);
     return changed;
-}
-
-std::vector<GpuImage*> Stage::NextMaps() const {
-    std::vector<GpuImage*> next;
-    qint64 pixels = 0;
-    for (const LookRef& look : _waiting) {
-        for (GpuImage* image : look->Images) {
-            if (image->IsDrawn || std::ranges::find(next, image) != next.end()) continue;
-            const qint64 size = qint64{image->Size().width()} * image->Size().height();
-            if (!next.empty() && pixels + size > HandOverPixels) return next;
-            next.push_back(image);
-            pixels += size;
-            if (next.size() == _readers.size()) return next;
-        }
-    }
-    return next;
 }
 
 void Stage::Forget() {
@@ -171,67 +142,50 @@ void Stage::Forget() {
     _materials.Forget();
 }
 
-bool Stage::HandOver(const std::vector<GpuImage*>& images) {
-    bool changed = false;
-    for (std::size_t i = 0; i < _readers.size(); ++i) {
-        const Reader& reader = _readers[i];
-        GpuImage* image = i < images.size() ? images[i] : nullptr;
-        if (image) {
-            // What reads it must not wait for a compile either.
-            const ShaderVariant variant{ShaderVariant::Program::Unlit, true, Culling::None, {image->Reading()}};
-            if (_warmUp.IsDrawn(variant)) {
-                GpuMaterials::ApplyState(*reader.Material, variant);
-            } else {
-                _warmUp.Prepare(variant);
-                image = nullptr;
+void Stage::HandOver() {
+    const auto read = [](QObject& reader, const QVariant& texture) {
+        reader.property("colorMap").value<QObject*>()->setProperty("texture", texture);
+    };
+    std::size_t used = 0;
+    const auto handOver = [&](GpuImage& image) {
+        // What reads it must not wait for a compile either.
+        const ShaderVariant variant{ShaderVariant::Program::Unlit, true, Culling::None, {image.Reading()}};
+        if (!_warmUp.IsReady(variant)) {
+            _warmUp.Request(variant);
+            return true;
+        }
+        if (!_viewport.Budget.Allows(HandOverCost(image))) return false;
+        if (used == _readers.size()) _readers.push_back(_viewport.Create("unlitMaterial"));
+        QQuick3DObject& reader = *_readers[used++];
+        GpuMaterials::ApplyState(reader, variant);
+        read(reader, image.Handle());
+        _outOfSight.Draw(reader, HandOverCost(image));
+        image.IsReady = true;
+        return true;
+    };
+    [&] {
+        for (const LookRef& look : _waiting) {
+            for (GpuImage* image : look->Images) {
+                if (!image->IsReady && !handOver(*image)) return;
             }
         }
-        if (!image && !reader.Model->property("visible").toBool()) continue;
-
-        auto* input = reader.Material->property("colorMap").value<QObject*>();
-        input->setProperty("texture", image ? image->Handle() : QVariant());
-        reader.Model->setProperty("visible", image != nullptr);
-        reader.Model->setProperty("position", BehindTheEye(_eye));
-        if (image) image->IsDrawn = true;
-        changed = true;
-    }
-    return changed;
+    }();
+    // A reader keeps no map that may go.
+    for (std::size_t i = used; i < _readers.size(); ++i) read(*_readers[i], {});
 }
 
-bool Stage::IsHandingOver() const {
-    return std::ranges::any_of(_readers,
-                               [](const Reader& reader) { return reader.Model->property("visible").toBool(); });
-}
-
-bool Stage::Rehearse(bool now) {
-    std::vector<const GpuMaterials::Look*> looks;
-    if (now) {
-        for (const LookRef& look : _waiting) {
-            if (looks.size() == RehearsalsPerFrame) break;
-            const ShaderVariant& variant = look->Program;
-            const bool isNew = !_rehearsed.contains(variant) && std::ranges::none_of(looks, [&](const auto* other) {
-                return other->Program == variant;
-            });
-            const bool mapsDrawn = std::ranges::all_of(look->Images, &GpuImage::IsDrawn);
-            if (isNew && mapsDrawn && _warmUp.IsDrawn(variant)) looks.push_back(look.get());
-        }
+void Stage::Rehearse() {
+    std::vector<ShaderVariant> drawing;
+    for (const LookRef& look : _waiting) {
+        const ShaderVariant& variant = look->Program;
+        const bool isNew = !_rehearsed.contains(variant) && std::ranges::find(drawing, variant) == drawing.end();
+        // A look whose maps are not ready would hand them over beyond the budget.
+        const bool mapsReady = std::ranges::all_of(look->Images, &GpuImage::IsReady);
+        if (!isNew || !mapsReady || !_warmUp.IsReady(variant)) continue;
+        if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing)) return;
+        drawing.push_back(variant);
+        _rehearsed.insert(variant);
     }
-    bool changed = false;
-    while (_rehearsals.size() < looks.size()) {
-        auto& model = _rehearsals.emplace_back(_viewport.Create("model"));
-        model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_handOverMesh));
-    }
-    for (std::size_t i = 0; i < _rehearsals.size(); ++i) {
-        QObject& model = *_rehearsals[i];
-        const bool rehearses = i < looks.size();
-        if (!rehearses && !model.property("visible").toBool()) continue;
-        model.setProperty("material", QVariant::fromValue(rehearses ? looks[i]->Object.get() : nullptr));
-        model.setProperty("visible", rehearses);
-        model.setProperty("position", BehindTheEye(_eye));
-        if (rehearses) _rehearsed.insert(looks[i]->Program);
-        changed = true;
-    }
-    return changed;
 }
 
 void Stage::DropUnused() {

@@ -6,6 +6,8 @@
 #include <QQuick3DObject>
 #include <QQuickItem>
 
+#include "engine/render/quick3d/FrameBudget.h"
+
 class QQmlEngine;
 
 namespace kavrel::render {
@@ -22,6 +24,8 @@ public:
 
     /// Counts the meshes and pictures handed over.
     std::int64_t Uploads = 0;
+    /// What this frame has taken in and got ready so far.
+    FrameBudget Budget;
 
 private:
     std::unique_ptr<QQuickItem> _item;

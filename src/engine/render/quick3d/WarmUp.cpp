@@ -1,9 +1,8 @@
 #include "engine/render/quick3d/WarmUp.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/graphics/Primitives.h"
-#include "engine/render/quick3d/Conversions.h"
 #include "platform/Log.h"
 
 namespace kavrel::render {
@@ -24,15 +23,10 @@ QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
 
 }  // namespace
 
-WarmUp::WarmUp(Viewport& viewport) : _viewport(viewport), _quad(Primitives::Quad(Vec2(0.001F))) {
-    _mesh.Update(*_quad);
-    _model = _viewport.Create("model");
-    _model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_mesh));
-    _model->setProperty("visible", false);
-}
+WarmUp::WarmUp(Viewport& viewport, OutOfSight& outOfSight) : _viewport(viewport), _outOfSight(outOfSight) {}
 
-void WarmUp::Prepare(const ShaderVariant& variant) {
-    if (IsDrawn(variant) || std::ranges::find(_waiting, variant) != _waiting.end()) return;
+void WarmUp::Request(const ShaderVariant& variant) {
+    if (IsReady(variant) || std::ranges::find(_waiting, variant) != _waiting.end()) return;
     _waiting.push_back(variant);
     if (std::ranges::find(_common, variant) == _common.end()) {
         Log::Warning(
@@ -42,24 +36,26 @@ void WarmUp::Prepare(const ShaderVariant& variant) {
 }
 
 void WarmUp::Forget() {
-    _drawn.clear();
+    _ready.clear();
     _nextCommon = 0;
     _materials.Forget();
 }
 
-bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
-    while (!_waiting.empty() && IsDrawn(_waiting.front())) _waiting.pop_front();
-    while (_nextCommon < _common.size() && IsDrawn(_common[_nextCommon])) ++_nextCommon;
+bool WarmUp::IsLetThrough(const ShaderVariant& variant) const {
     // A common variant waits until the helpers have drawn it, and the driver's cache has its program.
-    const auto isLetThrough = [this](const ShaderVariant& variant) {
-        const auto common = std::ranges::find(_common, variant);
-        return !_gate || common == _common.end() ||
-               _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
-    };
-    _model->setProperty("position", BehindTheEye(eye));
+    const auto common = std::ranges::find(_common, variant);
+    return !_gate || common == _common.end() || _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
+}
+
+bool WarmUp::Step(bool smoothEdges, bool idle) {
+    // The stand-in of the last frame is drawn no more once this frame's drawing ends.
+    const std::shared_ptr<Material> last = std::exchange(_standIn, nullptr);
+    while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
+    while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
 
     const bool isFirst = !_smoothEdges.has_value();
     _drawsView = _smoothEdges != smoothEdges;
+    bool drew = false;
     if (_drawsView) {
         // The view's own first drawing, and that of its effects, is a step of its own.
         _smoothEdges = smoothEdges;
@@ -69,45 +65,36 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
             // its time anyway, so that no frame of the menu freezes.
             const auto mipMapped =
                 std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
-            if (mipMapped != _common.end()) Show(*mipMapped);
+            if (mipMapped != _common.end()) Draw(*mipMapped);
         }
-        return true;
-    }
-    if (!_waiting.empty()) {
-        if (!isLetThrough(_waiting.front())) return false;
-        Show(_waiting.front());
-        _waiting.pop_front();
-        return true;
-    }
-    if (idle && _nextCommon < _common.size()) {
+        _viewport.Budget.Spend(FrameBudget::PerFrame);
+    } else if (!_waiting.empty()) {
+        drew = IsLetThrough(_waiting.front()) && Draw(_waiting.front());
+        if (drew) _waiting.pop_front();
+    } else if (idle && _nextCommon < _common.size()) {
         if (_idleFrames < StartAfter) {
             ++_idleFrames;
-            return false;
+        } else if (IsLetThrough(_common[_nextCommon]) && Draw(_common[_nextCommon])) {
+            ++_nextCommon;
+            drew = true;
         }
-        if (!isLetThrough(_common[_nextCommon])) return false;
-        Show(_common[_nextCommon++]);
-        return true;
     }
-    if (_standIn) {
-        // Done for now: nothing more of it is drawn.
-        _model->setProperty("visible", false);
-        _standIn.reset();
-        _materials.DropUnused();
-        return true;
-    }
-    return false;
+    if (last) _materials.DropUnused();
+    return _drawsView || drew;
 }
 
-void WarmUp::Show(const ShaderVariant& variant) {
-    _standIn = StandIn(variant);
+bool WarmUp::Draw(const ShaderVariant& variant) {
+    // Checked first, so that no stand-in is made for nothing.
+    if (!_viewport.Budget.Allows(FrameBudget::Drawing)) return false;
+    auto standIn = StandIn(variant);
     Mat4 toWorld(1);
     if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
-    const Drawable drawable{{_quad, _quad->Revision(), toWorld}, _standIn, _standIn->Revision()};
-    _model->setProperty("material", QVariant::fromValue(_materials.For(drawable)->Object.get()));
-    _model->setProperty("scale", QVector3D(toWorld[0][0], 1, 1));
-    _model->setProperty("visible", true);
-    _materials.DropUnused();
-    _drawn.insert(variant);
+    const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
+    const auto look = _materials.For(drawable);
+    if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing, variant.Cull == Culling::Front)) return false;
+    _standIn = std::move(standIn);
+    _ready.insert(variant);
+    return true;
 }
 
 }  // namespace kavrel::render

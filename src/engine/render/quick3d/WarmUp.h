@@ -8,44 +8,45 @@
 #include <vector>
 
 #include "engine/render/quick3d/GpuMaterials.h"
-#include "engine/render/quick3d/GpuMesh.h"
+#include "engine/render/quick3d/OutOfSight.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
 #include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
-/// Draws each variant of material once, out of sight in the view that shows the scenes, so that Quick 3D has
-/// generated its shaders and made its pipelines, and the graphics driver has compiled its program, before any scene
-/// first shows it. All of that happens on first use, for each view and the target that it draws into, and takes far
-/// longer than a frame. It draws one variant a frame, so that no frame grows by much.
+/// Makes each variant of material ready in the view that shows the scenes: draws a stand-in of it once, out of sight
+/// (`OutOfSight`), so that Quick 3D has generated its shaders and made its pipelines, and the graphics driver has
+/// compiled its program, before any scene first shows it. All of that happens on first use, for each view and the
+/// target that it draws into, and takes far longer than a frame. It makes one variant ready a frame, so that no frame
+/// grows by much.
 class WarmUp {
 public:
-    explicit WarmUp(Viewport& viewport);
+    WarmUp(Viewport& viewport, OutOfSight& outOfSight);
 
-    bool IsDrawn(const ShaderVariant& variant) const { return _drawn.contains(variant); }
-    /// Has the variant drawn on a coming frame, before the common ones.
-    void Prepare(const ShaderVariant& variant);
-    /// The window's graphics resources are made anew: nothing has been drawn.
+    bool IsReady(const ShaderVariant& variant) const { return _ready.contains(variant); }
+    /// Has the variant made ready on a coming frame, before the common ones.
+    void Request(const ShaderVariant& variant);
+    /// The window's graphics resources are made anew: nothing is ready.
     void Forget();
-    /// Draws each common variant only once `gate` lets it through; the gate must outlive this.
+    /// Makes each common variant ready only once `gate` lets it through; the gate must outlive this.
     void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
-    /// Draws the next variant that waits or, when `idle`, the next common one, behind `eye`. Returns whether the
-    /// picture changed.
-    bool Step(const Pose& eye, bool smoothEdges, bool idle);
-    /// Whether it draws in this frame, which the view must then draw.
-    bool IsDrawing() const { return _standIn != nullptr || _drawsView; }
+    /// Makes the next variant that waits ready or, when `idle`, the next common one. Between the out-of-sight
+    /// drawing's `Begin` and `End`; returns whether it drew.
+    bool Step(bool smoothEdges, bool idle);
+    /// Whether this frame is the view's own first drawing, of its effects among them, which the view must then draw.
+    bool DrawsView() const { return _drawsView; }
 
 private:
-    void Show(const ShaderVariant& variant);
+    bool IsLetThrough(const ShaderVariant& variant) const;
+    /// Draws a stand-in of the variant out of sight, if the frame has room for it.
+    bool Draw(const ShaderVariant& variant);
 
     Viewport& _viewport;
+    OutOfSight& _outOfSight;
     GpuMaterials _materials{_viewport};
-    GpuMesh _mesh{_viewport};
-    std::unique_ptr<QQuick3DObject> _model;
-    std::shared_ptr<Mesh> _quad;
-    /// Kept while it is shown.
+    /// Kept while it is drawn.
     std::shared_ptr<Material> _standIn;
 
     std::deque<ShaderVariant> _waiting;
@@ -56,7 +57,7 @@ private:
     std::optional<bool> _smoothEdges;
     /// Whether this step is the view's own drawing.
     bool _drawsView = false;
-    std::set<ShaderVariant> _drawn;
+    std::set<ShaderVariant> _ready;
     const WarmUpGate* _gate = nullptr;
 };
 

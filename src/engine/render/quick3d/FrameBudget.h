@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kavrel::render {
+
+/// What one frame may take in or get ready out of sight, in bytes handed to the graphics card or their like, so that
+/// no frame grows by much: maps and meshes taken in, lighting maps, maps handed over, kinds warmed up and looks drawn
+/// out of sight all draw on it. The first thing of a frame always fits, however large, so that nothing waits for ever;
+/// a small thing, such as a label that repaints, leaves room for the rest.
+class FrameBudget {
+public:
+    /// About two large maps with their mip maps.
+    static constexpr qint64 PerFrame = 8 * 1024 * 1024;
+    /// What drawing a look once costs, as a pipeline or a program is made: two such a frame, or one beside a map.
+    static constexpr qint64 Drawing = PerFrame / 2;
+
+    /// Whether `cost` still fits in this frame.
+    bool Allows(qint64 cost) const { return _spent == 0 || _spent + cost <= PerFrame; }
+    /// Takes `cost` if it fits; returns whether it did.
+    bool TrySpend(qint64 cost) {
+        if (!Allows(cost)) return false;
+        Spend(cost);
+        return true;
+    }
+    /// Takes `cost` whether or not it fits: what is taken in must be.
+    void Spend(qint64 cost) { _spent += qMax<qint64>(cost, 1); }
+    bool IsUntouched() const { return _spent == 0; }
+    /// A new frame begins.
+    void Renew() { _spent = 0; }
+
+private:
+    qint64 _spent = 0;
+};
+
+}  // namespace kavrel::render
