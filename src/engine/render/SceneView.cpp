@@ -35,7 +35,7 @@ void SceneView::StartWarmUpHelpers(const QString& executable, const QString& fol
 
 bool SceneView::Sync() {
     if (!_invalidated && window()) {
-        _invalidated = connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] { Forget(); });
+        _invalidated = connect(window(), &QQuickWindow::sceneGraphInvalidated, this, [this] { OnGraphicsReleased(); });
     }
     const Camera* camera = _engine.MainCamera();
     setSize(_engine.ScreenSize);
@@ -75,8 +75,8 @@ bool SceneView::Show(const render::Snapshot& wanted) {
     return true;
 }
 
-void SceneView::Forget() {
-    _stage->Forget();
+void SceneView::OnGraphicsReleased() {
+    _stage->ForgetWhatIsReady();
 }
 
 bool SceneView::ShowImage(ImageItem& item, const QImage& image) {

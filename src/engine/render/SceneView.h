@@ -47,7 +47,7 @@ private:
     /// Returns whether the picture changed.
     bool Show(const render::Snapshot& wanted);
     /// What was made ready for the window's graphics is gone with them.
-    void Forget();
+    void OnGraphicsReleased();
     bool ShowImage(ImageItem& item, const QImage& image);
 
     Engine& _engine;

@@ -58,7 +58,7 @@ void GpuMaterials::DropUnused() {
     _premultipliedImages.DropUnused();
 }
 
-void GpuMaterials::Forget() {
+void GpuMaterials::ForgetWhatIsReady() {
     const auto forget = [](GpuImage& image) { image.IsReady = false; };
     _straightImages.ForEach(forget);
     _premultipliedImages.ForEach(forget);

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<const Look> For(const Drawable& drawable);
     void DropUnused();
     /// The window's graphics resources are made anew: no map has been handed over.
-    void Forget();
+    void ForgetWhatIsReady();
 
     /// Gives a material of Viewport.qml the shader and the pipeline state of `variant`. Every material that is
     /// drawn has its state from here, so that what is warmed up is what is drawn.

@@ -136,10 +136,10 @@ bool Stage::GetReady(bool smoothEdges, bool idle) {
     return changed;
 }
 
-void Stage::Forget() {
+void Stage::ForgetWhatIsReady() {
     _rehearsed.clear();
-    _warmUp.Forget();
-    _materials.Forget();
+    _warmUp.ForgetWhatIsReady();
+    _materials.ForgetWhatIsReady();
 }
 
 void Stage::HandOver() {

@@ -41,7 +41,7 @@ public:
     /// Whether it shows the last snapshot as it is, with nothing waiting.
     bool IsComplete() const { return _waiting.empty(); }
     /// The window's graphics resources are made anew: no map has been handed over.
-    void Forget();
+    void ForgetWhatIsReady();
     /// Warms up each common variant only once `gate` lets it through; the gate must outlive this.
     void WaitFor(const WarmUpGate& gate) { _warmUp.WaitFor(gate); }
     /// Frees the twins of meshes, materials and textures that are gone.

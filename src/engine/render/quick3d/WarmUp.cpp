@@ -35,10 +35,12 @@ void WarmUp::Request(const ShaderVariant& variant) {
     }
 }
 
-void WarmUp::Forget() {
+void WarmUp::ForgetWhatIsReady() {
     _ready.clear();
     _nextCommon = 0;
-    _materials.Forget();
+    // The view's own first drawing, with its effects, is made anew as well.
+    _smoothEdges.reset();
+    _materials.ForgetWhatIsReady();
 }
 
 bool WarmUp::IsLetThrough(const ShaderVariant& variant) const {

@@ -28,7 +28,7 @@ public:
     /// Has the variant made ready on a coming frame, before the common ones.
     void Request(const ShaderVariant& variant);
     /// The window's graphics resources are made anew: nothing is ready.
-    void Forget();
+    void ForgetWhatIsReady();
     /// Makes each common variant ready only once `gate` lets it through; the gate must outlive this.
     void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
