@@ -76,7 +76,9 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
 
 Task<std::shared_ptr<Texture>> KavrelTileRendererTileTextureProvider::GetTexture(QString url,
                                                                                  Texture::ColorSpace space) {
-    QImage image = co_await FetchCached(_http, _cache, "TileTextures", RequestFor(url), Images::DecodeAsync);
+    HttpRequest request = RequestFor(url);
+    request.Kind = ReplyKind::Texture;
+    QImage image = co_await FetchCached(_http, _cache, "TileTextures", request, Images::DecodeAsync);
     co_return std::make_shared<Texture>(std::move(image), space);
 }
 
