@@ -116,8 +116,13 @@ TEST_F(LocalListsTest, ObjectsAndProjectsComeBackWithoutTheirDownloads) {
 }
 
 TEST_F(LocalListsTest, KeepsTheBytesOfAnIdAndReadsTheTextThatAnOlderBuildSaved) {
-    const QByteArray oddId("1\xFF" "2", 3);
-    const auto brandOf = [](const ItemPtr& item) { return dynamic_cast<const GeometryInfo&>(*item).Metadata().BrandId; };
+    const QByteArray oddId(
+        "1\xFF"
+        "2",
+        3);
+    const auto brandOf = [](const ItemPtr& item) {
+        return dynamic_cast<const GeometryInfo&>(*item).Metadata().BrandId;
+    };
     {
         const FavouriteARPlaceDirectoryBrowserProvider objects(hub, paths);
         Toggle(std::make_shared<GeometryInfo>("", GeometryMetadata{{.Id = "7"}, oddId}, ""));

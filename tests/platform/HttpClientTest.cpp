@@ -123,7 +123,8 @@ struct HttpClientTest : testing::Test {
         server.Get("/streamed", [](const Request&, Response& response) {
             response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
                 const std::string block(1 << 20, 'x');
-                for (int count = 0; count < 64 && sink.write(block.data(), block.size()); ++count) {}
+                for (int count = 0; count < 64 && sink.write(block.data(), block.size()); ++count) {
+                }
                 sink.done();
                 return true;
             });

@@ -45,11 +45,16 @@ QString Megabytes(qint64 bytes) {
 
 QString NameOf(ReplyKind kind) {
     switch (kind) {
-        case ReplyKind::Small: return "a small reply";
-        case ReplyKind::List: return "a list";
-        case ReplyKind::Picture: return "a picture";
-        case ReplyKind::Texture: return "a texture";
-        case ReplyKind::Scene: return "a scene";
+        case ReplyKind::Small:
+            return "a small reply";
+        case ReplyKind::List:
+            return "a list";
+        case ReplyKind::Picture:
+            return "a picture";
+        case ReplyKind::Texture:
+            return "a texture";
+        case ReplyKind::Scene:
+            return "a scene";
     }
     return {};
 }
@@ -123,7 +128,8 @@ bool HttpTransfer::Prepare() {
 
     const QByteArray encoding = _reply->rawHeader("Content-Encoding");
     const std::optional<ReplyBody::Packing> packing = ReplyBody::PackingOf(encoding);
-    if (!packing) return Refuse("It is packed as \"" + QString::fromLatin1(encoding) + "\", which the app does not unpack.");
+    if (!packing)
+        return Refuse("It is packed as \"" + QString::fromLatin1(encoding) + "\", which the app does not unpack.");
     const qint64 most = MostReplyBytes(_request.Kind);
     // A packed body is hardly ever larger than what it unpacks to.
     const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();

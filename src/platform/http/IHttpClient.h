@@ -35,11 +35,16 @@ enum class ReplyKind {
 constexpr qint64 MostReplyBytes(ReplyKind kind) {
     constexpr qint64 MiB = 1 << 20;
     switch (kind) {
-        case ReplyKind::Small: return 16 * MiB;
-        case ReplyKind::List: return 64 * MiB;
-        case ReplyKind::Picture: return 32 * MiB;
-        case ReplyKind::Texture: return 128 * MiB;
-        case ReplyKind::Scene: return 256 * MiB;
+        case ReplyKind::Small:
+            return 16 * MiB;
+        case ReplyKind::List:
+            return 64 * MiB;
+        case ReplyKind::Picture:
+            return 32 * MiB;
+        case ReplyKind::Texture:
+            return 128 * MiB;
+        case ReplyKind::Scene:
+            return 256 * MiB;
     }
     return 0;
 }
