@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,11 +18,12 @@ namespace kavrel {
 namespace {
 
 constexpr int MostRedirects = 20;
-// What Qt holds of a reply that has not been read yet, and what is read of it at a time.
+// What Qt holds of a reply that has not been read yet, and what is read or unpacked of it at a time.
 constexpr qint64 ReadBufferSize = 1024 * 1024;
-constexpr qint64 ReadSize = 256 * 1024;
-// The bytes that one turn of the event loop reads and unpacks, so that no frame waits long for a large reply.
-constexpr qint64 TurnBudget = 4 * 1024 * 1024;
+constexpr qint64 StepSize = 256 * 1024;
+// How long one turn of the event loop reads and unpacks, so that no frame waits long for a large reply: unpacking
+// runs of one byte, as a bomb has them, goes at only a few hundred megabytes a second.
+constexpr qint64 TurnMilliseconds = 4;
 
 bool IsSameOrigin(const QUrl& a, const QUrl& b) {
     const int defaultPort = a.scheme() == "https" ? 443 : 80;
@@ -141,20 +143,23 @@ bool HttpTransfer::Prepare() {
 void HttpTransfer::ReadOn() {
     _continuing = false;
     if (!_reply || !Prepare()) return;
-    qint64 budget = TurnBudget;
+    QElapsedTimer turn;
+    turn.start();
     while (true) {
+        qint64 budget = StepSize;
         if (_body && !_body->Unpack(budget)) {
             Refuse(RefusalOf(*_body));
             return;
         }
-        if (budget <= 0) return Continue();
-        const QByteArray raw = _reply->read(std::min(ReadSize, budget));
-        if (raw.isEmpty()) break;
-        budget -= raw.size();
-        if (_body && !_body->Add(raw)) {
-            Refuse(RefusalOf(*_body));
-            return;
+        if (budget > 0) {  // all that waited is unpacked
+            const QByteArray raw = _reply->read(StepSize);
+            if (raw.isEmpty()) break;
+            if (_body && !_body->Add(raw)) {
+                Refuse(RefusalOf(*_body));
+                return;
+            }
         }
+        if (turn.elapsed() >= TurnMilliseconds) return Continue();
     }
     if (_reply->isFinished()) OnReplyFinished();
 }

@@ -43,7 +43,7 @@ public:
 private:
     /// Decides, once the headers are here, what becomes of the body. False when it is refused.
     bool Prepare();
-    /// Reads, and unpacks, what has arrived, a turn's worth at a time; ends the transfer when all is read.
+    /// Reads, and unpacks, what has arrived, a few milliseconds at a time; ends the transfer when all is read.
     void ReadOn();
     void Continue();
     QString MostText() const;
