@@ -29,7 +29,11 @@ bool JpegReachesItsEnd(const QByteArray& jpeg) {
     const auto isRestart = [](unsigned char marker) { return marker >= 0xD0 && marker <= 0xD7; };
     qsizetype at = 2;  // past the start-of-image marker
     while (at + 1 < jpeg.size()) {
-        if (byte(at) != 0xFF) return false;
+        // Decoders pass over stray bytes before a marker, with a warning; a zero after 0xFF makes it no marker.
+        if (byte(at) != 0xFF || byte(at + 1) == 0) {
+            ++at;
+            continue;
+        }
         const unsigned char marker = byte(at + 1);
         if (marker == 0xFF) {  // a fill byte
             ++at;

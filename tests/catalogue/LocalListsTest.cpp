@@ -115,12 +115,48 @@ TEST_F(LocalListsTest, ObjectsAndProjectsComeBackWithoutTheirDownloads) {
     EXPECT_EQ(stored->GeometryPath, "");
 }
 
-TEST_F(LocalListsTest, DeletesAFileOfAnotherVersionSilently) {
-    const LogCapture log;
-    Files::Write(tileFile, R"({"Version": 2, "Items": [1]})");
-    EXPECT_THAT(StoredFavourites<TileInfo>(), IsEmpty());
-    EXPECT_THAT(QDir(paths.PersistentData).entryList(QDir::Files), IsEmpty());
-    EXPECT_THAT(log.Lines(), IsEmpty());
+TEST_F(LocalListsTest, KeepsTheBytesOfAnIdAndReadsTheTextThatAnOlderBuildSaved) {
+    const QByteArray oddId(
+        "1\xFF"
+        "2",
+        3);
+    const auto brandOf = [](const ItemPtr& item) {
+        return dynamic_cast<const GeometryInfo&>(*item).Metadata().BrandId;
+    };
+    {
+        const FavouriteARPlaceDirectoryBrowserProvider objects(hub, paths);
+        Toggle(std::make_shared<GeometryInfo>("", GeometryMetadata{{.Id = "7"}, oddId}, ""));
+        Toggle(Object("Grün", "8"));
+    }
+    const ItemList stored = StoredFavourites<GeometryInfo>();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(brandOf(stored[1]), oddId);
+    EXPECT_EQ(brandOf(stored[0]), QString("Grün").toUtf8());
+
+    const QString objectFile = paths.PersistentData + "/favourites.GeometryInfo.json";
+    const Json saved = Json::parse(Files::Read(objectFile));
+    EXPECT_FALSE(saved["Items"][0]["Metadata"].contains("BrandIdBase64")) << "an id that is text is saved as before";
+    EXPECT_TRUE(saved["Items"][1]["Metadata"].contains("BrandIdBase64"));
+    Files::Write(objectFile, R"({"Version": 3, "Items": [{"Metadata": {
+        "$type": "com.kavrel.merovan.Workmodes.ARPlace.GeometryMetadata", "Id": "8", "BrandId": "Grün"}}]})");
+    EXPECT_EQ(brandOf(StoredFavourites<GeometryInfo>().at(0)), QString("Grün").toUtf8());
+}
+
+TEST_F(LocalListsTest, KeepsAFileOfAnotherVersionAsideAndLogsIt) {
+    const QByteArrayList others{R"({"Version": 1, "Items": [1]})", R"({"Version": 999, "Items": []})"};
+    for (const QByteArray& content : others) {
+        const LogCapture log;
+        Files::Write(tileFile, content);
+        {
+            FavouriteTilesDirectoryBrowserProvider tiles(hub, paths);
+            EXPECT_THAT(Await(tiles.GetItems()), IsEmpty());
+            Toggle(Tile("8"));
+        }
+        EXPECT_TRUE(log.Contains(tileFile)) << content.constData();
+    }
+    EXPECT_EQ(Files::Read(tileFile + ".other-version"), others[0]);
+    EXPECT_EQ(Files::Read(tileFile + ".other-version2"), others[1]);
+    EXPECT_THAT(Names(StoredFavourites<TileInfo>()), ElementsAre("8"));
 }
 
 TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {

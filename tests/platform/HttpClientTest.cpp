@@ -20,23 +20,61 @@ using enum HttpResponse::Outcome;
 using httplib::Request;
 using httplib::Response;
 
-/// Bytes that hardly shrink, packed as one gzip member.
-std::string GzipOfNoise() {
+constexpr int GzipWindowBits = 31;
+
+/// Bytes that hardly shrink.
+std::string Noise() {
     std::string noise(200'000, '\0');
     std::uint32_t state = 1;
     for (char& byte : noise) byte = static_cast<char>((state = state * 1'664'525 + 1'013'904'223) >> 24);
+    return noise;
+}
+
+/// `bytes` packed as gzip, as zlib or bare, by the window bits.
+std::string Packed(const std::string& bytes, int windowBits) {
     z_stream stream{};
-    constexpr int GzipWindowBits = 31;
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&stream, noise.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(noise.data());
-    stream.avail_in = static_cast<uInt>(noise.size());
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_out = static_cast<uInt>(packed.size());
     deflate(&stream, Z_FINISH);
     packed.resize(stream.total_out);
     deflateEnd(&stream);
     return packed;
+}
+
+/// Something like a scene of tens of megabytes: numbers that count up.
+const std::string& LargeScene() {
+    static const std::string scene = [] {
+        std::string bytes(40'000'000, '\0');
+        for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>((at / 4) >> (8 * (at % 4)));
+        return bytes;
+    }();
+    return scene;
+}
+
+/// Sends gzip of zeros without end, until the client hangs up or the test ends.
+bool SendABomb(httplib::DataSink& sink, const std::atomic_bool& testEnded) {
+    std::string zeros(1 << 20, '\0');
+    std::string packed(64 * 1024, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY);
+    bool open = true;
+    while (open && !testEnded) {
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(zeros.size());
+        while (open && stream.avail_in > 0) {
+            stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+            stream.avail_out = static_cast<uInt>(packed.size());
+            deflate(&stream, Z_NO_FLUSH);
+            const std::size_t made = packed.size() - stream.avail_out;
+            if (made > 0) open = sink.write(packed.data(), made);
+        }
+    }
+    deflateEnd(&stream);
+    return false;
 }
 
 struct HttpClientTest : testing::Test {
@@ -59,18 +97,43 @@ struct HttpClientTest : testing::Test {
                 return false;
             });
         });
+        // Without a length, and whole as far as HTTP goes: only the stream itself tells that it ends early.
         server.Get("/cut-gzip", [](const Request&, Response& response) {
-            static const std::string packed = GzipOfNoise();
+            static const std::string packed = Packed(Noise(), GzipWindowBits);
             response.set_header("Content-Encoding", "gzip");
-            response.set_content_provider(packed.size(), "application/octet-stream",
-                                          [](size_t, size_t, httplib::DataSink& sink) {
-                                              sink.write(packed.data(), packed.size() / 2);
+            response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                sink.write(packed.data(), packed.size() / 2);
+                sink.done();
+                return true;
+            });
+        });
+        server.Get("/packed", [](const Request& request, Response& response) {
+            const std::string& bytes = request.has_param("scene") ? LargeScene() : Noise();
+            const int windowBits = std::stoi(request.get_param_value("bits"));
+            response.set_header("Content-Encoding", request.get_param_value("as"));
+            response.set_content(windowBits == 0 ? bytes : Packed(bytes, windowBits), "application/octet-stream");
+        });
+        server.Get("/announced", [this](const Request&, Response& response) {
+            response.set_content_provider(std::size_t{1} << 40, "application/octet-stream",
+                                          [this](size_t, size_t, httplib::DataSink&) {
+                                              while (!TestEnded) std::this_thread::sleep_for(1ms);
                                               return false;
                                           });
         });
-        server.Get("/gzip", [](const Request&, Response& response) {
+        server.Get("/streamed", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string block(1 << 20, 'x');
+                for (int count = 0; count < 64 && sink.write(block.data(), block.size()); ++count) {
+                }
+                sink.done();
+                return true;
+            });
+        });
+        server.Get("/bomb", [this](const Request&, Response& response) {
             response.set_header("Content-Encoding", "gzip");
-            response.set_content(GzipOfNoise(), "application/octet-stream");
+            response.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                return SendABomb(sink, TestEnded);
+            });
         });
         server.Get("/garbled", [](const Request&, Response& response) {
             response.set_header("Content-Encoding", "gzip");
@@ -146,9 +209,40 @@ TEST_F(HttpClientTest, TellsTheKindsOfFailureApart) {
 TEST_F(HttpClientTest, HalfABodyIsNoSuccessWheneverTheConnectionCloses) {
     for (int attempt = 0; attempt < 1000; ++attempt) ASSERT_FALSE(Get(Server.Url("/cut")).Succeeded());
     for (int attempt = 0; attempt < 100; ++attempt) ASSERT_FALSE(Get(Server.Url("/cut-gzip")).Succeeded());
-    const HttpResponse whole = Get(Server.Url("/gzip"));
-    EXPECT_TRUE(whole.Succeeded()) << whole.ErrorText.toStdString();
-    EXPECT_EQ(whole.Body.size(), 200'000) << "unpacked";
+}
+
+TEST_F(HttpClientTest, UnpacksGzipAndDeflateWithOrWithoutItsHeader) {
+    const QByteArray noise = QByteArray::fromStdString(Noise());
+    for (const char* packing : {"as=gzip&bits=31", "as=deflate&bits=15", "as=deflate&bits=-15", "as=identity&bits=0"}) {
+        const HttpResponse response = Get(Server.Url("/packed?") + packing);
+        EXPECT_TRUE(response.Succeeded()) << packing << ": " << response.ErrorText.toStdString();
+        EXPECT_TRUE(response.Body == noise) << packing;
+    }
+    const HttpResponse unknown = Get(Server.Url("/packed?as=br&bits=31"));
+    EXPECT_EQ(unknown.Result, DataProcessingError);
+    EXPECT_THAT(unknown.ErrorText.toStdString(), testing::HasSubstr("\"br\""));
+}
+
+TEST_F(HttpClientTest, ASceneOfTensOfMegabytesLoadsPackedOrNot) {
+    for (const char* packing : {"as=gzip&bits=31", "as=identity&bits=0"}) {
+        const HttpResponse scene =
+            test::Await(Client.Send({.Url = Server.Url("/packed?scene&") + packing, .Kind = ReplyKind::Scene}));
+        ASSERT_TRUE(scene.Succeeded()) << packing << ": " << scene.ErrorText.toStdString();
+        EXPECT_TRUE(scene.Body == QByteArray::fromStdString(LargeScene())) << packing;
+    }
+}
+
+TEST_F(HttpClientTest, RefusesABodyPastItsMostAsSoonAsThatIsKnown) {
+    // A small reply's most is well under what each of these would bring.
+    for (const char* path : {"/announced", "/streamed", "/bomb"}) {
+        SCOPED_TRACE(path);
+        const HttpResponse response = Get(Server.Url(path));
+        EXPECT_EQ(response.Result, DataProcessingError);
+        EXPECT_EQ(response.StatusCode, 200);
+        EXPECT_THAT(response.ErrorText.toStdString(), testing::HasSubstr("most of 16.0 MiB for a small reply"));
+        EXPECT_TRUE(response.Body.isEmpty());
+        EXPECT_TRUE(Get(Server.Url("/echo")).Succeeded()) << "the next request";
+    }
 }
 
 TEST_F(HttpClientTest, ARedirectCarriesCredentialsOnlyWithinTheOrigin) {

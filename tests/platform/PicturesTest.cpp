@@ -42,6 +42,15 @@ TEST(Images, RefusesAPictureThatIsCutOff) {
     }
 }
 
+TEST(Images, PassesOverStrayBytesBetweenTheSegmentsOfAJpeg) {
+    QByteArray jpeg = test::ColourfulPicture("JPEG");
+    // The first segment's length follows its marker, after the start of the image.
+    const qsizetype firstSegmentEnd = 4 + qFromBigEndian<quint16>(jpeg.constData() + 4);
+    jpeg.insert(firstSegmentEnd, QByteArray("\x12\xFF\x00\x34", 4));
+    EXPECT_EQ(Images::Decode(jpeg).size(), QSize(64, 64));
+    EXPECT_THROW(Images::Decode(test::CutOff(jpeg)), FormatError);
+}
+
 TEST(Images, RefusesAnAbsurdSizeBeforeDecoding) {
     // The header chunk: its type at 12, width and height at 16 and 20, its checksum at 29.
     QByteArray png = Encoded("png");

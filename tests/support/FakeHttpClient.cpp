@@ -22,6 +22,10 @@ HttpResponse Failure(const QString& url, int status) {
 }  // namespace
 
 FakeHttpClient::~FakeHttpClient() {
+    Stop();
+}
+
+void FakeHttpClient::Stop() {
     _stopped = true;
     Release();
 }

@@ -25,6 +25,8 @@ public:
     void Hold(const QString& url = {}) { _heldUrls.insert(url); }
     /// Answers the waiting requests in order, with the replies as they are now, and holds no more.
     void Release();
+    /// Cancels the waiting requests and all later ones, as the real client's `Stop` does.
+    void Stop();
 
     Task<HttpResponse> Send(HttpRequest request) override;
 

@@ -10,7 +10,8 @@ namespace kavrel {
 using StringExtensions::ToBase64;
 
 Task<QByteArray> FetchItemList(IHttpClient& http, QString url, int timeoutSeconds) {
-    HttpResponse response = co_await http.Send({.Url = std::move(url), .Timeout = Seconds(timeoutSeconds)});
+    HttpResponse response =
+        co_await http.Send({.Url = std::move(url), .Kind = ReplyKind::List, .Timeout = Seconds(timeoutSeconds)});
     if (!response.Succeeded()) throw NetworkException();
     co_return std::move(response.Body);
 }

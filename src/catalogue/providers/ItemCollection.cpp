@@ -22,13 +22,24 @@ Json ToJson(const std::optional<QString>& text) {
     return text ? Json(*text) : Json();
 }
 
-/// Bytes that a service sent, as their text.
-Json ToJson(const QByteArray& bytes) {
-    return QString::fromUtf8(bytes);
-}
-
 Json ToJson(const glm::vec3& size) {
     return {{"x", size.x}, {"y", size.y}, {"z", size.z}};
+}
+
+/// Bytes that a service sent are stored as their text, and, when that is not the same bytes, in Base64 beside it: a
+/// list of an older build, which has only the text, still reads.
+QByteArray ExactName(const char* name) {
+    return QByteArray(name) + "Base64";
+}
+
+void WriteField(Json& object, const char* name, const auto& value) {
+    object[name] = ToJson(value);
+}
+
+void WriteField(Json& object, const char* name, const QByteArray& bytes) {
+    const QString text = QString::fromUtf8(bytes);
+    object[name] = text;
+    if (text.toUtf8() != bytes) object[ExactName(name).constData()] = QString::fromLatin1(bytes.toBase64());
 }
 
 void ReadField(const Json& object, const char* name, auto& field) {
@@ -37,6 +48,13 @@ void ReadField(const Json& object, const char* name, auto& field) {
 
 void ReadField(const Json& object, const char* name, QByteArray& bytes) {
     std::optional<QString> text;
+    JsonMembers::Read(object, ExactName(name).constData(), text);
+    if (text) {
+        auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) throw FormatError(QString("The member %1 is no Base64.").arg(ExactName(name)));
+        bytes = std::move(*decoded);
+        return;
+    }
     JsonMembers::Read(object, name, text);
     if (text) bytes = text->toUtf8();
 }
@@ -53,7 +71,7 @@ template <class T>
 Json WriteItem(const T& item) {
     Json metadata{{"$type", MetadataClass<MetadataOf<T>>::FullName}};
     ForEachMetadataField<MetadataOf<T>>(
-        [&](const char* name, auto member) { metadata[name] = ToJson(std::invoke(member, item.Metadata())); });
+        [&](const char* name, auto member) { WriteField(metadata, name, std::invoke(member, item.Metadata())); });
     return {{"ItemQrCodeSource", item.ItemQrCodeSource()},
             {"Metadata", std::move(metadata)},
             {"PreviewUrl", item.PreviewUrl()}};

@@ -15,14 +15,15 @@ public:
     explicit ItemListFile(QString path);
 
     /// Hands the file's content, if there is a file, to `parse`. When that answers false the file is of another
-    /// version, and is deleted. When it throws the file is damaged, and is logged and kept under another name.
+    /// version; when it throws the file is damaged. Either way it is logged and kept under another name, so that the
+    /// next write does not take the place of a list that another build could still read.
     void Read(const std::function<bool(const QByteArray&)>& parse) const;
 
     /// `serialize` runs on the worker, so it must own what it reads. A failure is logged.
     void Write(std::function<QByteArray()> serialize);
 
 private:
-    void MoveAside(const QString& cause) const;
+    void MoveAside(const QString& suffix, const QString& state) const;
 
     QString _path;
     QThreadPool _writer;

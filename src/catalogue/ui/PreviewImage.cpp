@@ -7,6 +7,7 @@
 namespace kavrel {
 
 Task<QImage> DownloadPreviewImage(IHttpClient& http, HttpRequest request) {
+    request.Kind = ReplyKind::Picture;
     try {
         co_return co_await Images::DecodeAsync(co_await Fetch(http, request));
     } catch (const OperationCancelled&) {

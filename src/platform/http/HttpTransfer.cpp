@@ -1,25 +1,29 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
+#include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScopeGuard>
-
-#define ZLIB_CONST
-#include <zlib.h>
+#include <QTimer>
 
 #include "platform/Log.h"
+#include "platform/http/ReplyBody.h"
 #include "platform/http/WebAddress.h"
 
 namespace kavrel {
 namespace {
 
 constexpr int MostRedirects = 20;
+// What Qt holds of a reply that has not been read yet, and what is read or unpacked of it at a time.
+constexpr qint64 ReadBufferSize = 1024 * 1024;
+constexpr qint64 StepSize = 256 * 1024;
+// How long one turn of the event loop reads and unpacks, so that no frame waits long for a large reply: unpacking
+// runs of one byte, as a bomb has them, goes at only a few hundred megabytes a second.
+constexpr qint64 TurnMilliseconds = 4;
 
 bool IsSameOrigin(const QUrl& a, const QUrl& b) {
     const int defaultPort = a.scheme() == "https" ? 443 : 80;
@@ -33,50 +37,28 @@ bool IsCredential(const std::pair<QByteArray, QByteArray>& header) {
 
 /// Depending on when it notices the closed connection, Qt may take a body that ends early for a whole one. The length
 /// is that of the body as it came, packed or not.
-bool IsCutOff(const QNetworkReply& reply, const QByteArray& body) {
-    return body.size() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+bool IsCutOff(const QNetworkReply& reply, qint64 received) {
+    return received < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
 }
 
-/// What a gzip or deflate body unpacks to, or none when it does not unpack whole. Qt would unpack it itself, but
-/// then take one that ends early for a whole one. Like Qt, it refuses a large body that grows suspiciously much.
-std::optional<QByteArray> Unpack(const QByteArray& packed) {
-    constexpr qsizetype SuspiciousSize = 10 * 1024 * 1024;
-    constexpr qsizetype SuspiciousRatio = 40;
-    constexpr int AnyHeader = MAX_WBITS + 32;  // a gzip or a zlib one
+QString Megabytes(qint64 bytes) {
+    return QString::number(static_cast<double>(bytes) / (1 << 20), 'f', 1) + " MiB";
+}
 
-    if (packed.isEmpty()) return packed;
-    z_stream stream{};
-    if (inflateInit2(&stream, AnyHeader) != Z_OK) return std::nullopt;
-    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
-    stream.next_in = reinterpret_cast<const Bytef*>(packed.constData());
-    stream.avail_in = static_cast<uInt>(packed.size());
-
-    QByteArray unpacked;
-    std::array<char, 64 * 1024> chunk{};
-    int status = Z_OK;
-    while (status != Z_STREAM_END || stream.avail_in > 0) {
-        // Another member follows.
-        if (status == Z_STREAM_END && inflateReset(&stream) != Z_OK) return std::nullopt;
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = static_cast<uInt>(chunk.size());
-        // Also an error when the data ends before the stream does.
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) return std::nullopt;
-        unpacked.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
-        if (unpacked.size() > SuspiciousSize && unpacked.size() > SuspiciousRatio * packed.size()) return std::nullopt;
+QString NameOf(ReplyKind kind) {
+    switch (kind) {
+        case ReplyKind::Small:
+            return "a small reply";
+        case ReplyKind::List:
+            return "a list";
+        case ReplyKind::Picture:
+            return "a picture";
+        case ReplyKind::Texture:
+            return "a texture";
+        case ReplyKind::Scene:
+            return "a scene";
     }
-    return unpacked;
-}
-
-/// Unpacks the body in place. False when it is packed in another way, or does not unpack.
-bool Decode(const QNetworkReply& reply, QByteArray& body) {
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    if (encoding.isEmpty() || encoding == "identity") return true;
-    if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate") return false;
-    std::optional<QByteArray> unpacked = Unpack(body);
-    if (!unpacked) return false;
-    body = std::move(*unpacked);
-    return true;
+    return {};
 }
 
 QNetworkReply* Post(QNetworkAccessManager& network, const QNetworkRequest& request,
@@ -100,6 +82,8 @@ QNetworkReply* Post(QNetworkAccessManager& network, const QNetworkRequest& reque
 HttpTransfer::HttpTransfer(QNetworkAccessManager& network, HttpRequest request)
     : _network(network), _request(std::move(request)), _url(_request.Url) {}
 
+HttpTransfer::~HttpTransfer() = default;
+
 void HttpTransfer::Start() {
     if (!IsWebAddress(_url)) return FailSoon("Not an http or https address.");
 
@@ -108,13 +92,17 @@ void HttpTransfer::Start() {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // Asked for here, Qt leaves the unpacking to `Decode`.
+    // Asked for here, Qt leaves the unpacking to `ReplyBody`.
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
     for (const auto& [name, value] : _request.Headers) request.setRawHeader(name, value);
 
     _reply = _request.Form.empty() ? _network.get(request) : Post(_network, request, _request.Form);
+    // Else Qt takes in all that comes, however fast and however much.
+    _reply->setReadBufferSize(ReadBufferSize);
+    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::Prepare);
+    connect(_reply, &QNetworkReply::readyRead, this, &HttpTransfer::ReadOn);
     connect(_reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnProgress);
-    connect(_reply, &QNetworkReply::finished, this, &HttpTransfer::OnReplyFinished);
+    connect(_reply, &QNetworkReply::finished, this, &HttpTransfer::ReadOn);
 }
 
 void HttpTransfer::Fail(const QString& reason) {
@@ -131,13 +119,81 @@ void HttpTransfer::OnProgress(qint64 received, qint64 total) const {
         [&] { _request.OnProgress(std::min(1.0F, static_cast<float>(received) / static_cast<float>(total))); });
 }
 
+bool HttpTransfer::Prepare() {
+    if (_prepared) return true;
+    const int status = StatusCode();
+    if (status == 0) return true;  // no headers yet, or none to come
+    _prepared = true;
+    const bool redirected = !_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().isEmpty();
+    // The body of an error or a redirect is of no use, and is read only to be dropped.
+    if (status < 200 || status >= 300 || redirected) return true;
+
+    const QByteArray encoding = _reply->rawHeader("Content-Encoding");
+    const std::optional<ReplyBody::Packing> packing = ReplyBody::PackingOf(encoding);
+    if (!packing)
+        return Refuse("It is packed as \"" + QString::fromLatin1(encoding) + "\", which the app does not unpack.");
+    const qint64 most = MostReplyBytes(_request.Kind);
+    // A packed body is hardly ever larger than what it unpacks to.
+    const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (length > most) return Refuse("Its Content-Length of " + Megabytes(length) + " is over " + MostText() + ".");
+    _body = std::make_unique<ReplyBody>(*packing, most, *packing == ReplyBody::Packing::None ? length : 0);
+    return true;
+}
+
+void HttpTransfer::ReadOn() {
+    _continuing = false;
+    if (!_reply || !Prepare()) return;
+    QElapsedTimer turn;
+    turn.start();
+    while (true) {
+        qint64 budget = StepSize;
+        if (_body && !_body->Unpack(budget)) {
+            Refuse(RefusalOf(*_body));
+            return;
+        }
+        if (budget > 0) {  // all that waited is unpacked
+            const QByteArray raw = _reply->read(StepSize);
+            if (raw.isEmpty()) break;
+            if (_body && !_body->Add(raw)) {
+                Refuse(RefusalOf(*_body));
+                return;
+            }
+        }
+        if (turn.elapsed() >= TurnMilliseconds) return Continue();
+    }
+    if (_reply->isFinished()) OnReplyFinished();
+}
+
+void HttpTransfer::Continue() {
+    if (std::exchange(_continuing, true)) return;
+    QTimer::singleShot(0, this, &HttpTransfer::ReadOn);
+}
+
+QString HttpTransfer::MostText() const {
+    return "the most of " + Megabytes(MostReplyBytes(_request.Kind)) + " for " + NameOf(_request.Kind);
+}
+
+QString HttpTransfer::RefusalOf(const ReplyBody& body) const {
+    if (body.Refusal() == ReplyBody::Fault::TooLarge) return "It went over " + MostText() + " as it arrived.";
+    return "It could not be unpacked.";
+}
+
+bool HttpTransfer::Refuse(const QString& reason) {
+    Log::Warning("The reply from " + _url.toString() + " was refused: " + reason);
+    Finish(HttpResponse{.Result = HttpResponse::Outcome::DataProcessingError,
+                        .StatusCode = StatusCode(),
+                        .Url = _request.Url,
+                        .ErrorText = reason});
+    return false;
+}
+
 void HttpTransfer::OnReplyFinished() {
     const int status = StatusCode();
     const QUrl target = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (!target.isEmpty()) return Follow(_url.resolved(target), status);
     if (status == 0) return Fail(_reply->errorString());
 
-    HttpResponse response{HttpResponse::Outcome::Success, status, _request.Url, _reply->readAll()};
+    HttpResponse response{HttpResponse::Outcome::Success, status, _request.Url};
     if (status >= 300) {
         response.Result = HttpResponse::Outcome::ProtocolError;
         const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -145,12 +201,12 @@ void HttpTransfer::OnReplyFinished() {
     } else if (_reply->error() != QNetworkReply::NoError) {
         response.Result = HttpResponse::Outcome::DataProcessingError;
         response.ErrorText = _reply->errorString();
-    } else if (IsCutOff(*_reply, response.Body)) {
+    } else if (std::optional<QByteArray> body =
+                   !_body || IsCutOff(*_reply, _body->Received()) ? std::nullopt : _body->Take()) {
+        response.Body = std::move(*body);
+    } else {
         response.Result = HttpResponse::Outcome::DataProcessingError;
         response.ErrorText = "The reply was cut off.";
-    } else if (!Decode(*_reply, response.Body)) {
-        response.Result = HttpResponse::Outcome::DataProcessingError;
-        response.ErrorText = "The reply could not be unpacked.";
     }
     Finish(std::move(response));
 }
@@ -169,6 +225,8 @@ int HttpTransfer::StatusCode() const {
 }
 
 void HttpTransfer::DropReply() {
+    _body.reset();
+    _prepared = false;
     QNetworkReply* reply = std::exchange(_reply, nullptr);
     if (!reply) return;
     reply->disconnect(this);

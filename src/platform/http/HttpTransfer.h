@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -12,6 +13,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace kavrel {
+
+class ReplyBody;
 
 /// One request of `HttpClient` on its way, through any redirects. It lives in the task that awaits its end, so
 /// whatever ends it may destroy it.
@@ -27,6 +30,7 @@ public:
     };
 
     HttpTransfer(QNetworkAccessManager& network, HttpRequest request);
+    ~HttpTransfer() override;
 
     void Start();
     End Ended() { return {*this}; }
@@ -37,6 +41,15 @@ public:
     void Cancel() { Finish(std::nullopt); }
 
 private:
+    /// Decides, once the headers are here, what becomes of the body. False when it is refused.
+    bool Prepare();
+    /// Reads, and unpacks, what has arrived, a few milliseconds at a time; ends the transfer when all is read.
+    void ReadOn();
+    void Continue();
+    QString MostText() const;
+    QString RefusalOf(const ReplyBody& body) const;
+    /// Ends it with a reply that is of no use. Always false.
+    bool Refuse(const QString& reason);
     void OnProgress(qint64 received, qint64 total) const;
     void OnReplyFinished();
     void Follow(const QUrl& target, int status);
@@ -49,6 +62,9 @@ private:
     QUrl _url;
     int _redirects = 0;
     QNetworkReply* _reply = nullptr;
+    bool _prepared = false;
+    bool _continuing = false;
+    std::unique_ptr<ReplyBody> _body;  // of a reply that succeeds; none for any other
     std::coroutine_handle<> _waiter;
     std::optional<HttpResponse> _response;
 };

@@ -154,6 +154,16 @@ TEST_F(TileProviders, NothingIsAskedTwiceAndAFailureIsReportedOnceWithTheAddress
     }
 }
 
+TEST_F(TileProviders, ACancelledFetchKeepsTheCachedHash) {
+    Cache.Store("SurfaceInfo", HashUrl("7", "21"), "h");
+    Http.Hold();
+    auto described = Renderer.GetTiledSurfaceInfo(Tile("7"), "21", 5);
+    ASSERT_TRUE(test::WaitUntil([&] { return !Http.Requests.empty(); }));
+    Http.Stop();
+    EXPECT_THROW(Await(std::move(described)), OperationCancelled);
+    EXPECT_TRUE(Cache.IsCached("SurfaceInfo", HashUrl("7", "21")));
+}
+
 TEST_F(TileProviders, IdsCannotSteerARequestThatCarriesTheCredential) {
     EXPECT_THROW(Describe("../../admin?", "a#b"), NetworkException);
     EXPECT_THROW(Describe("7", ".."), ArgumentError);

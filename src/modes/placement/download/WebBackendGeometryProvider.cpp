@@ -30,21 +30,23 @@ Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, con
 }
 
 Task<webprotocol::SaniItem> WebBackendGeometryProvider::GetItem(QByteArray manufacturerId, QByteArray itemId) {
-    return GetRecord<webprotocol::SaniItem>({"item", "SaniItem", "GetItem"}, {manufacturerId, itemId});
+    return GetRecord<webprotocol::SaniItem>({"item", "SaniItem", "GetItem", ReplyKind::Small},
+                                            {manufacturerId, itemId});
 }
 
 Task<ProtocolMaterial> WebBackendGeometryProvider::GetMaterial(QByteArray manufacturerId, QByteArray materialId) {
-    return GetRecord<ProtocolMaterial>({"material", "SaniMaterial", "GetMaterial"}, {manufacturerId, materialId});
+    return GetRecord<ProtocolMaterial>({"material", "SaniMaterial", "GetMaterial", ReplyKind::Small},
+                                       {manufacturerId, materialId});
 }
 
 Task<webprotocol::GeometryGroup> WebBackendGeometryProvider::GetGeometryGroup(QByteArray manufacturerId,
                                                                               QByteArray partGroupId) {
-    return GetRecord<webprotocol::GeometryGroup>({"geometry", "SaniGeometry", "GetGeometryGroup"},
+    return GetRecord<webprotocol::GeometryGroup>({"geometry", "SaniGeometry", "GetGeometryGroup", ReplyKind::Scene},
                                                  {manufacturerId, partGroupId});
 }
 
 Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QByteArray url, bool requireDecryption) {
-    const Endpoint endpoint{"texture", "SaniTexture", "GetTexture"};
+    const Endpoint endpoint{"texture", "SaniTexture", "GetTexture", ReplyKind::Texture};
     const QString requestUrl = UrlOf(endpoint, {url});
     const auto download = [this, endpoint, requestUrl, requireDecryption] {
         return requireDecryption ? DownloadScrambled(endpoint, requestUrl) : Download(endpoint, requestUrl);
@@ -63,7 +65,8 @@ QString WebBackendGeometryProvider::UrlOf(const Endpoint& endpoint, const QByteA
 Task<QByteArray> WebBackendGeometryProvider::Download(Endpoint endpoint, QString url) {
     const QString kind = endpoint.Kind;
     KvLog::LogTrace("WebBackendGeometryProvider", endpoint.Operation, "Loading " + kind + " data from " + url);
-    HttpResponse response = co_await _http.Send({.Url = url, .Timeout = Seconds(_generalSettings.WebRequestTimeout)});
+    HttpResponse response = co_await _http.Send(
+        {.Url = url, .Kind = endpoint.Reply, .Timeout = Seconds(_generalSettings.WebRequestTimeout)});
     if (!response.Succeeded()) {
         using enum NetworkException::FailureReason;
         throw NetworkException(response.Result == HttpResponse::Outcome::DataProcessingError ? ServerError : Unknown,

@@ -30,6 +30,7 @@ private:
         const char* Kind;
         const char* CacheRoot;
         const char* Operation;
+        ReplyKind Reply;
     };
 
     QString UrlOf(const Endpoint& endpoint, const QByteArrayList& arguments) const;

@@ -49,7 +49,9 @@ Task<ShareContent> SharePlan(Services services, QString projectId, QString pageU
         progress(DescriptionShare);
 
         const auto report = [progress](float part) { progress(DescriptionShare + (1 - DescriptionShare) * part); };
-        HttpRequest request{.Url = info.LinkProjectPlanImage, .Timeout = Seconds(services.General.WebRequestTimeout)};
+        HttpRequest request{.Url = info.LinkProjectPlanImage,
+                            .Kind = ReplyKind::Picture,
+                            .Timeout = Seconds(services.General.WebRequestTimeout)};
         const QByteArray image = co_await FetchWithProgress(services.Http, services.Time, std::move(request), report);
         progress(1);
 

@@ -153,7 +153,7 @@ private:
 
     /// The image scaled, and the same as a JPEG. It makes up the first half of the progress.
     Task<std::pair<QImage, QByteArray>> DownloadProjectRecognitionImage(QString url) {
-        const QByteArray original = co_await DownloadLarge(std::move(url), 0);
+        const QByteArray original = co_await DownloadLarge(std::move(url), ReplyKind::Picture, 0);
         std::pair<QImage, QByteArray> scaled;
         co_await RunOnWorker([&, shorterSide = _shared.Options.RecognitionImageSize] {
             scaled.first = ScaleTexture(Images::Decode(original), shorterSide);
@@ -163,16 +163,17 @@ private:
     }
 
     /// The scene's glTF file. It makes up the second half of the progress.
-    Task<QByteArray> DownloadProjectData(QString url) { return DownloadLarge(std::move(url), 1); }
+    Task<QByteArray> DownloadProjectData(QString url) { return DownloadLarge(std::move(url), ReplyKind::Scene, 1); }
 
     /// The image and the scene each make up half of the progress.
-    Task<QByteArray> DownloadLarge(QString url, float halvesDone) {
+    Task<QByteArray> DownloadLarge(QString url, ReplyKind kind, float halvesDone) {
         _cancellation.ThrowIfCancellationRequested();
         const auto report = [this, halvesDone](float progress) {
             if (_shared.IsDisposed || _cancellation.IsCancellationRequested()) return;
             _shared.Hub.Publish(DownloadProgressEvent(this, (halvesDone + progress) / 2));
         };
-        HttpRequest request{.Url = std::move(url), .Timeout = Seconds(_shared.General.ExtendedWebRequestTimeout)};
+        HttpRequest request{
+            .Url = std::move(url), .Kind = kind, .Timeout = Seconds(_shared.General.ExtendedWebRequestTimeout)};
         co_return co_await FetchWithProgress(_shared.Http, _shared.Time, std::move(request), report);
     }
 

@@ -11,6 +11,7 @@
 #include "core/net/WebRequests.h"
 #include "core/util/StringExtensions.h"
 #include "platform/Clipboard.h"
+#include "platform/Errors.h"
 #include "platform/Images.h"
 #include "platform/ParseJson.h"
 
@@ -60,6 +61,8 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
     if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, text)) {
         try {
             co_return co_await GetDescriptor(*cached);
+        } catch (const OperationCancelled&) {
+            throw;
         } catch (const std::exception&) {
             // A cached hash is trusted, but one that leads nowhere is asked for again the next time.
             _cache.Remove("SurfaceInfo", url);
@@ -76,7 +79,9 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
 
 Task<std::shared_ptr<Texture>> KavrelTileRendererTileTextureProvider::GetTexture(QString url,
                                                                                  Texture::ColorSpace space) {
-    QImage image = co_await FetchCached(_http, _cache, "TileTextures", RequestFor(url), Images::DecodeAsync);
+    HttpRequest request = RequestFor(url);
+    request.Kind = ReplyKind::Texture;
+    QImage image = co_await FetchCached(_http, _cache, "TileTextures", request, Images::DecodeAsync);
     co_return std::make_shared<Texture>(std::move(image), space);
 }
 

@@ -16,7 +16,8 @@ Task<TilingTextureDescriptor> TressolaTileTextureProvider::GetTiledSurfaceInfo(s
 }
 
 Task<std::shared_ptr<Texture>> TressolaTileTextureProvider::GetTexture(QString url, Texture::ColorSpace space) {
-    QByteArray reply = co_await Fetch(_http, {.Url = std::move(url), .Timeout = Seconds(_general.WebRequestTimeout)});
+    QByteArray reply = co_await Fetch(
+        _http, {.Url = std::move(url), .Kind = ReplyKind::Texture, .Timeout = Seconds(_general.WebRequestTimeout)});
     co_return std::make_shared<Texture>(co_await Images::DecodeAsync(std::move(reply)), space);
 }
 
