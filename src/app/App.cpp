@@ -21,11 +21,7 @@ struct App::Members {
         : Scenes(clock),
           Surface(Scenes, screen),
           Shared(settings, phone, tracking, Scenes, Ui),
-          Loop(Scenes, *screen.window(), [this] {
-              const bool changed = Picture.Sync();
-              Scenes.PictureIsComplete = Picture.IsComplete();
-              return changed;
-          }) {}
+          Loop(Scenes, *screen.window(), [this] { return Picture.Sync(); }) {}
 
     Engine Scenes;
     QQmlEngine Qml;

@@ -39,9 +39,6 @@ public:
 
     int QualityLevel = 0;
     int TargetFrameRate = 30;
-    /// Whether the last picture showed the scenes whole, with nothing new still being made ready to draw. Kept by
-    /// whoever draws.
-    bool PictureIsComplete = true;
 
     // Scenes
 

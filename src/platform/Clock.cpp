@@ -31,7 +31,23 @@ void Clock::ResumeDue() {
     for (const Wait* wait : due) wait->_waiter.resume();
 }
 
+Clock::Wait Clock::Drawn() {
+    // What changes once this frame's picture has been taken is in the next frame's.
+    const std::int64_t frame = _picturedFrame == _frameCount ? _frameCount + 1 : _frameCount;
+    return {_pictures, Seconds(static_cast<double>(frame)), _stopped};
+}
+
+void Clock::PictureTaken(bool whole) {
+    _picturedFrame = _frameCount;
+    if (!whole) return;
+    const auto end = std::ranges::upper_bound(_pictures, Seconds(static_cast<double>(_frameCount)), {}, &Wait::_due);
+    const std::vector<Wait*> due(_pictures.begin(), end);
+    _pictures.erase(_pictures.begin(), end);
+    for (const Wait* wait : due) wait->_waiter.resume();
+}
+
 void Clock::EndFrame() {
+    if (_picturedFrame != _frameCount) PictureTaken(true);
     for (const Wait* wait : std::exchange(_frameEnds, {})) wait->_waiter.resume();
 }
 
@@ -43,7 +59,7 @@ void Clock::Step(Seconds elapsed) {
 
 void Clock::Stop() {
     _stopped = true;
-    for (auto* queue : {&_delays, &_frameEnds}) {
+    for (auto* queue : {&_delays, &_frameEnds, &_pictures}) {
         for (Wait* wait : std::exchange(*queue, {})) {
             wait->_cancelled = true;
             wait->_waiter.resume();

@@ -25,6 +25,7 @@ public:
             : _queue(&queue), _due(due), _cancelled(cancelled) {}
 
         std::vector<Wait*>* _queue;
+        /// A time, or for `Drawn` the number of the first frame whose picture will do.
         Seconds _due;
         bool _cancelled;
         std::coroutine_handle<> _waiter;
@@ -46,6 +47,15 @@ public:
     Wait NextFrame() { return Delay(Seconds::zero()); }
     /// Continues when the current frame has been drawn; between frames, when the next has.
     Wait EndOfFrame() { return {_frameEnds, Seconds::zero(), _stopped}; }
+    /// Continues in the first frame whose picture shows whole all that has changed until now: as soon as that picture
+    /// is ready, before it is drawn, so that a screen that changes then is drawn in the same frame as the picture.
+    /// What a screen says or offers about new content waits for this.
+    Wait Drawn();
+
+    /// Whoever draws calls this once a frame, after it has brought its picture up to date: `whole` where that picture
+    /// shows all that it was given, with nothing still being made ready. A frame without a picture counts as drawn
+    /// whole at its end.
+    void PictureTaken(bool whole);
 
     // The three steps of a frame, in order. `Step` is all of them, for code that has no frame loop.
     void BeginFrame(Seconds elapsed);
@@ -61,8 +71,11 @@ private:
     Seconds _delta{};
     std::int64_t _frameCount = 0;
     bool _stopped = false;
+    /// The last frame whose picture has been taken.
+    std::int64_t _picturedFrame = 0;
     std::vector<Wait*> _delays;
     std::vector<Wait*> _frameEnds;
+    std::vector<Wait*> _pictures;
 };
 
 }  // namespace kavrel

@@ -19,6 +19,34 @@ Task<> NoteAfter(Clock* clock, Seconds delay, std::vector<int>* notes, int note)
     notes->push_back(note);
 }
 
+Task<> NoteWhenDrawn(Clock* clock, std::vector<int>* notes, int note) {
+    co_await clock->Drawn();
+    notes->push_back(note);
+}
+
+TEST(Clock, WhatWaitsForThePictureResumesWithTheFirstWholePictureOfAllThatChangedBeforeIt) {
+    Clock clock;
+    std::vector<int> notes;
+    Spawn(NoteWhenDrawn(&clock, &notes, 1));
+    clock.BeginFrame(16ms);
+    clock.ResumeDue();
+    Spawn(NoteWhenDrawn(&clock, &notes, 2));
+    clock.PictureTaken(true);
+    EXPECT_THAT(notes, ElementsAre(1, 2));
+
+    // What changes after a frame's picture is in the next frame's.
+    Spawn(NoteWhenDrawn(&clock, &notes, 3));
+    clock.EndFrame();
+    clock.BeginFrame(16ms);
+    clock.ResumeDue();
+    clock.PictureTaken(false);
+    clock.EndFrame();
+    EXPECT_THAT(notes, ElementsAre(1, 2));
+    // Without a picture, a frame counts as drawn whole at its end.
+    clock.Step(16ms);
+    EXPECT_THAT(notes, ElementsAre(1, 2, 3));
+}
+
 TEST(Clock, ResumesDelaysWhenTheyAreDueInTheOrderOfTheirEnds) {
     Clock clock;
     std::vector<int> notes;
@@ -38,7 +66,8 @@ TEST(Clock, UnwindsWaitingTasksQuietlyWhenItGoes) {
     {
         Clock clock;
         Spawn(NoteAfter(&clock, 1s, &notes, 1));
-        EXPECT_EQ(RunningTaskCount(), 1);
+        Spawn(NoteWhenDrawn(&clock, &notes, 2));
+        EXPECT_EQ(RunningTaskCount(), 2);
     }
     EXPECT_EQ(RunningTaskCount(), 0);
     EXPECT_THAT(notes, testing::IsEmpty());

@@ -15,6 +15,14 @@ void ARTest::Step(int frames) {
     }
 }
 
+void ARTest::StepPicture(bool whole, const std::function<void()>& drawn) {
+    QCoreApplication::processEvents();
+    engine.RunFrame(Seconds(1.0 / 60), [&] {
+        clock.PictureTaken(whole);
+        if (drawn) drawn();
+    });
+}
+
 void ARTest::Advance(Seconds duration) {
     for (const Seconds end = clock.Now() + duration; clock.Now() < end;) Step();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/input/PlayerInput.h"
@@ -24,6 +26,10 @@ protected:
 
     /// Frames of a sixtieth of a second.
     void Step(int frames = 1);
+    /// A frame with a stand-in for the 3D picture, which shows the scene whole or is still making some of it ready to
+    /// draw. `drawn` runs where the window would then be drawn, after all that waits for the picture. In the other
+    /// frames there is no picture, and each counts as drawn whole.
+    void StepPicture(bool whole, const std::function<void()>& drawn = {});
     /// Frames until `duration` has passed.
     void Advance(Seconds duration);
     /// Turns the screen's centre to a point, in real metres, and runs a frame.

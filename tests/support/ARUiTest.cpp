@@ -40,6 +40,12 @@ QQuickItem* ARUiTest::Find(const QString& name) const {
     return FindVisible(display, name);
 }
 
+bool ARUiTest::Draws(const QString& name, bool pictureWhole) {
+    bool drawn = false;
+    StepPicture(pictureWhole, [&] { drawn = Find(name) != nullptr; });
+    return drawn;
+}
+
 QPoint ARUiTest::CenterOf(const QString& name) {
     // Rows and layouts place their items only when a frame is drawn.
     window.grabWindow();

@@ -23,6 +23,8 @@ protected:
 
     /// The first visible item of that `objectName`, or null.
     QQuickItem* Find(const QString& name) const;
+    /// Runs a `StepPicture`, and says whether the frame draws a visible item of that name.
+    bool Draws(const QString& name, bool pictureWhole);
     /// Through real mouse events, which reach the engine's input too. They throw when there is no such item.
     void Click(const QString& name);
     void Drag(const QString& name, QPoint by);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QDirIterator>
 #include <QFile>
 
@@ -23,6 +25,23 @@ protected:
         const QImage picture = Picture(file);
         const QRect middle(picture.rect().center() - QPoint(10, 10), QSize(20, 20));
         return picture.copy(middle).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    }
+
+    /// How far two screenshots differ where the room stands on its print, above the notices: the mean difference of
+    /// the channels, from 0 to 255.
+    double DifferenceOnThePrint(const QString& file, const QString& other) const {
+        const QImage one = Picture(file).convertToFormat(QImage::Format_RGB32);
+        const QImage two = Picture(other).convertToFormat(QImage::Format_RGB32);
+        const QRect area(40, 250, 360, 290);
+        qint64 sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = two.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        return static_cast<double>(sum) / (3.0 * area.width() * area.height());
     }
 
     void TruncateCachedScenes() const {
@@ -59,11 +78,11 @@ TEST_F(PlanTour, ARoomStandsOnItsPrintAndAtFullScale) {
 TEST_F(PlanTour, TheRoomIsDrawnWholeWhenItIsSaidToBeReady) {
     const TourResult tour = Play("plan-ready");
     ASSERT_TRUE(tour.Clean());
-    const QColor ready = CenterOf("ready.png");
-    const QColor settled = CenterOf("settled.png");
-    // The light that the phone measures may still change a little.
-    EXPECT_NEAR(ready.hue(), settled.hue(), 8);
-    EXPECT_NEAR(ready.value(), settled.value(), 20);
+    // The room may still glide a little towards its print, and the light that the phone measures change a little.
+    const double fromSettled = DifferenceOnThePrint("ready.png", "settled.png");
+    const double fromBarePrint = DifferenceOnThePrint("ready.png", "bare.png");
+    EXPECT_LT(fromSettled, fromBarePrint / 4)
+        << fromSettled << " from the settled room, " << fromBarePrint << " from the bare print";
 }
 
 TEST_F(PlanTour, AScannedProjectOpensOfflineAndRecoversFromATruncatedScene) {

@@ -6,7 +6,6 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/render/SceneView.h"
 #include "platform/Files.h"
 #include "platform/Images.h"
 #include "simulator/script/VisibleItems.h"
@@ -29,12 +28,9 @@ QImage ReadPicture(const QString& path) {
     return Images::Decode(Files::Read(path));
 }
 
-const SceneView* FindSceneView(const QQuickItem& item) {
-    for (const QQuickItem* child : item.childItems()) {
-        if (const auto* view = dynamic_cast<const SceneView*>(child)) return view;
-        if (const SceneView* view = FindSceneView(*child)) return view;
-    }
-    return nullptr;
+Task<> MarkDrawn(Clock& clock, std::shared_ptr<bool> drawn) {
+    co_await clock.Drawn();
+    *drawn = true;
 }
 
 }  // namespace
@@ -144,15 +140,15 @@ Task<> ScriptRunner::AwaitItem(QString name) {
 }
 
 Task<> ScriptRunner::AwaitDrawn() {
-    const SceneView* view = FindSceneView(_window.PhoneScreen());
-    if (!view) throw Error("the app shows no 3D picture");
+    const auto drawn = std::make_shared<bool>(false);
+    Spawn(MarkDrawn(_clock, drawn));
     const Seconds limit = _clock.Now() + 30s;
-    // A frame draws what its picture has just been brought up to, so the frame after it finds the picture complete.
-    while (!view->IsComplete()) {
+    while (!*drawn) {
         if (_clock.Now() > limit) throw Error("the picture did not show the whole scene within 30 s");
         co_await _clock.NextFrame();
     }
-    co_await _clock.NextFrame();
+    // The frame whose picture first shows it all is drawn by the end of the frame in which that was found.
+    co_await _clock.EndOfFrame();
 }
 
 Task<QPointF> ScriptRunner::Aim(QString name, int index) {

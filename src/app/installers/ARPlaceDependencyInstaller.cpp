@@ -54,7 +54,7 @@ ARPlaceDependencyInstaller::ARPlaceDependencyInstaller(Scene& scene, SharedInsta
     InitTooltips(*_screens->Tooltips, "placement");
     InitTooltips(*_screens->MoveModeTooltips, "placement-move");
     _screens->Loading->Init(shared.Hub, engine.GetClock());
-    _screens->Rotation->Init(shared.Hub, engine.GetInput());
+    _screens->Rotation->Init(shared.Hub, engine.GetInput(), engine.GetClock());
     _screens->Options->Init(shared.Settings.PlaceViewSettings, Rig.OcclusionManager, quality);
     _screens->Main->Init(shared.Hub, *_catalogue.Browser, _view, *_screens->Rotation, *_screens->Options,
                          ThermalControl);

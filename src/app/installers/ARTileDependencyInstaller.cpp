@@ -48,7 +48,7 @@ ARTileDependencyInstaller::ARTileDependencyInstaller(Scene& scene, SharedInstall
 
     _mainScreen->Init(shared.Hub, *_scanPanel, *_rotationPanel, _viewManager, *_catalogue.Browser, ThermalControl);
     InitTooltips(*_mainScreen->Tooltips, "tiling");
-    _rotationPanel->Init(shared.Hub, engine.GetInput());
+    _rotationPanel->Init(shared.Hub, engine.GetInput(), engine.GetClock());
     _scanPanel->Init(shared.Hub, QRProvider);
     _loadingScreen->Init(shared.Hub, engine.GetClock());
 

@@ -50,6 +50,8 @@ bool SceneView::Sync() {
     // Without a camera the view draws only what it gets ready out of sight.
     setVisible(camera != nullptr || _stage->IsDrawing());
     _stage->DropUnused();
+    // Last, since what waits for the picture may change the scene.
+    _engine.GetClock().PictureTaken(_stage->IsComplete());
     return changed;
 }
 

@@ -33,7 +33,8 @@ public:
     /// its programs there rather than in the menu's frames. `folder` keeps the stamp that they have done so.
     void StartWarmUpHelpers(const QString& executable, const QString& folder);
 
-    /// Brings the picture up to date; once a frame. Returns whether the window must be drawn again.
+    /// Brings the picture up to date, and tells the engine's clock whether it shows the scene whole; once a frame.
+    /// Returns whether the window must be drawn again.
     bool Sync();
 
     /// Whether the picture shows the scene whole. What needs a new kind of material or a new map takes a few frames

@@ -2,6 +2,7 @@
 
 #include "Studio.h"
 #include "engine/graphics/TextLabel.h"
+#include "platform/Task.h"
 
 namespace kavrel::test {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Arriving, ARebuiltFloorShowsTheOldFloorOrTheNewTileInEveryFrameAndNothing
     });
     EXPECT_GT(waited, 1);
     EXPECT_EQ(Hue(At({0, 0, 2})), "green");
+}
+
+TEST_F(Arriving, WhatWaitsForThePictureGoesOnInTheFrameThatFirstDrawsWhatArrivedBeforeItWaited) {
+    Shoot();
+    // Between frames, as a reply brings it.
+    AddQuad(WithNewMaps(qRgb(0, 255, 0)), 0);
+    bool drawn = false;
+    Spawn([](Clock* clock, bool* drawn) -> Task<> {
+        co_await clock->Drawn();
+        *drawn = true;
+    }(&_clock, &drawn));
+    int frames = 0;
+    for (; !drawn && frames < 100; ++frames) {
+        ShootOneFrame();
+        if (!drawn) EXPECT_EQ(Hue(At({0, 0, 2})), "backdrop") << "frame " << frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(Hue(At({0, 0, 2})), "green") << "in the frame that went on";
 }
 
 TEST_F(Arriving, TheVisiblePartsOfAnObjectAppearTogether) {

@@ -51,6 +51,25 @@ TEST_F(MeasuringTheOutline, ButtonsAndReadingsFollowTheCorners) {
     EXPECT_EQ(Offered(), "undo clearRoom closeRoom shareRoom");
 }
 
+TEST_F(MeasuringTheOutline, ANewWallsLengthAndButtonsComeInTheFrameThatFirstDrawsIt) {
+    TapAt(At(0, 1));
+    TapAt(At(2, 1));
+    LookAt(At(2, 2));
+    // What the frame draws: the buttons and the length at the reticle.
+    const auto frame = [&](bool pictureWhole) {
+        QString drawn;
+        StepPicture(pictureWhole, [&] { drawn = Offered() + " / " + TextOf("lengthText"); });
+        return drawn;
+    };
+    // The third corner's wall takes the picture a few frames to get ready.
+    for (const auto phase : {PointerEvent::Phase::Pressed, PointerEvent::Phase::Released}) {
+        engine.GetInput().Post({phase, engine.ScreenCenter(), clock.Now()});
+        EXPECT_EQ(frame(false), "undo clearRoom / 100 cm");
+    }
+    EXPECT_EQ(frame(false), "undo clearRoom / 100 cm");
+    EXPECT_EQ(frame(true), "undo clearRoom closeRoom shareRoom / 0 cm");
+}
+
 TEST_F(MeasuringTheOutline, TheDrawingFollowsUndoClearAndTheFloorsHeight) {
     for (const Vec3 corner : {At(0, 1), At(2, 1), At(2, 2)}) TapAt(corner);
     Press("undoButton");

@@ -21,7 +21,7 @@ using webprotocol::SaniMetadata;
 struct Placement : test::ARUiTest {
     Placement() {
         screens->Loading->Init(hub, clock);
-        screens->Rotation->Init(hub, engine.GetInput());
+        screens->Rotation->Init(hub, engine.GetInput(), clock);
         screens->Options->Init(settings, rig.OcclusionManager, {light, rig.MainCamera});
         screens->Main->Init(hub, browser, view, *screens->Rotation, *screens->Options, thermal);
         Present(*screens);
@@ -42,6 +42,15 @@ struct Placement : test::ARUiTest {
         auto object = Arrive(mounting);
         TapAt(point);
         return object;
+    }
+
+    /// What a frame draws: the loading panel, the controls to set an object down, or the main screen.
+    QString Drawn(bool pictureWhole) {
+        QString drawn;
+        StepPicture(pictureWhole, [&] {
+            drawn = Find("loadingPanel") ? "loading" : Find("moveModePanel") ? "move mode" : "main";
+        });
+        return drawn;
     }
 
     static bool IsOutlined(const WeakRef<SceneObject>& object) {
@@ -76,6 +85,13 @@ TEST_F(Placement, ANewObjectFollowsTheCentreFacingTheCameraUntilATap) {
     EXPECT_THAT(object->Position(), Near(left));
     EXPECT_TRUE(Find("moveButton") && !Find("moveModePanel"));
     EXPECT_TRUE(IsOutlined(object));
+}
+
+TEST_F(Placement, TheControlsToSetANewObjectDownComeInTheFrameThatFirstDrawsIt) {
+    hub.Publish(DataDownloadStartedEvent(this, {}));
+    Arrive();
+    for (int waiting = 0; waiting < 3; ++waiting) EXPECT_EQ(Drawn(false), "loading") << "frame " << waiting;
+    EXPECT_EQ(Drawn(true), "move mode");
 }
 
 TEST_F(Placement, OnlyWallObjectsAndBidetsHangAtTheirMountingHeight) {
@@ -166,6 +182,7 @@ TEST_F(Placement, TheRotationPanelGivesWayToASelectionChangeAndToADownloadsEnd) 
 
     Click("rotateButton");
     Arrive();
+    Step();
     EXPECT_TRUE(Find("moveModePanel") && !Find("rotationDrum") && !Find("catalogueButton"));
 }
 

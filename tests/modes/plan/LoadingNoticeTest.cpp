@@ -39,23 +39,32 @@ protected:
     std::unique_ptr<ARPlan::ARPlanLoadingUI> screen;
 };
 
-TEST_F(LoadingNotice, TheRoomIsSaidToBeReadyOnlyOnceThePictureShowsItWhole) {
+TEST_F(LoadingNotice, TheRoomIsSaidToBeReadyInTheFrameThatFirstDrawsItOnItsPrint) {
     hub.Publish(ARPlan::NewARPlanProjectDownloadedEvent(this, {}));
     Step();
     ASSERT_TRUE(Find("buildingPanel"));
 
-    // The room is built, but the picture still gets it ready.
-    engine.PictureIsComplete = false;
+    // The room is built, but it stands on its print, which has not been found yet: there is no room to draw, and
+    // nothing keeps the user from the screen.
     hub.Publish(PreparationCompleteEvent(this));
-    Step(5);
-    EXPECT_FALSE(Find("noticePanel"));
-    EXPECT_TRUE(Find("buildingPanel"));
+    hub.Publish(ARPlan::PrintSoughtEvent(this, true));
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(Draws("noticePanel", true)) << "frame " << frame;
+    EXPECT_FALSE(Find("buildingPanel"));
 
-    engine.PictureIsComplete = true;
-    Step();
-    EXPECT_TRUE(Find("noticePanel"));
+    // Found, and the picture takes a few frames to get the room ready.
+    hub.Publish(ARPlan::PrintSoughtEvent(this, false));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(Draws("noticePanel", false)) << "frame " << frame;
+    EXPECT_TRUE(Draws("noticePanel", true));
     Advance(ARPlan::ARPlanLoadingUI::CompletionDuration + Seconds(0.1));
     EXPECT_FALSE(Find("noticePanel"));
+}
+
+TEST_F(LoadingNotice, ARoomAtFullScaleIsSaidToBeReadyInTheFrameThatFirstDrawsIt) {
+    hub.Publish(ARPlan::NewARPlanProjectDownloadedEvent(this, {}));
+    Step();
+    hub.Publish(PreparationCompleteEvent(this));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(Draws("noticePanel", false)) << "frame " << frame;
+    EXPECT_TRUE(Draws("noticePanel", true));
 }
 
 }  // namespace

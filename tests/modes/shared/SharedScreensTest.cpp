@@ -32,7 +32,7 @@ protected:
         Part<ModeScreen>().Init(engine, hub);
         Part<ModeScreen>().HideDuringDownloads();
         Part<ModeSwitchUI>().Init(hub);
-        Part<RotationPanel>().Init(hub, engine.GetInput());
+        Part<RotationPanel>().Init(hub, engine.GetInput(), clock);
         Part<LoadingOverlay>().Init(hub, clock);
         Part<LoadingOverlay>().ShowDuringDownloads(Part<InfiniteLoadingPanel>());
         scan.Init(hub, provider);
@@ -68,6 +68,7 @@ TEST_F(SharedScreens, ScanningRunsExactlyWhileItsPanelIsShown) {
     EXPECT_FALSE(provider.ImageProcessingEnabled());
     EXPECT_FALSE(Find("homeButton")) << "the exit callback is not for a successful scan";
     hub.Publish(PreparationCompleteEvent(this));
+    Step();
     EXPECT_TRUE(Find("homeButton"));
     EXPECT_THAT(log.Lines(), testing::IsEmpty());
 
@@ -106,6 +107,22 @@ TEST_F(SharedScreens, AnErrorShowsForTwoSecondsButNeverClosesANewerDownload) {
     EXPECT_TRUE(Find("loadingPanel"));
     hub.Publish(DownloadCancelledEvent(this));
     EXPECT_FALSE(Find("loadingPanel"));
+}
+
+TEST_F(SharedScreens, TheEndOfADownloadShowsInTheFrameThatFirstDrawsItsItem) {
+    Part<ModeScreen>().Hide();
+    StartDownload();
+    hub.Publish(PreparationCompleteEvent(this));
+    // What the frame draws: the loading panel or the screen.
+    const auto frame = [&](bool pictureWhole) {
+        QString drawn;
+        StepPicture(pictureWhole, [&] {
+            drawn = Find("loadingPanel") ? "loading" : Find("homeButton") ? "screen" : "";
+        });
+        return drawn;
+    };
+    for (int waiting = 0; waiting < 3; ++waiting) EXPECT_EQ(frame(false), "loading") << "frame " << waiting;
+    EXPECT_EQ(frame(true), "screen");
 }
 
 TEST_F(SharedScreens, TheProgressPanelStartsEmptyAndItsButtonCallsBack) {

@@ -59,6 +59,31 @@ TEST_F(TilingScreen, OffersWhatTheViewAtHandCanDo) {
     EXPECT_THAT(Controls(), IsEmpty());
 }
 
+TEST_F(TilingScreen, ANewTileCanBeTurnedFromTheFrameThatFirstDrawsIt) {
+    TapOutSquare();
+    LookAt(OnFloor(0.5F, 1.5F));
+    screen->Hide();
+    Apply(Tiling("7"));
+    // What the frame draws: the badge that offers to turn the tiles, and the screen.
+    const auto frame = [&](bool pictureWhole) {
+        QStringList drawn;
+        StepPicture(pictureWhole, [&] {
+            for (const char* name : {"reticleIcon", "catalogueButton"}) {
+                if (Find(name)) drawn << name;
+            }
+        });
+        return drawn;
+    };
+    // The new tiles take the picture a few frames to get ready; a tap on them meanwhile turns nothing.
+    for (const auto phase : {PointerEvent::Phase::Pressed, PointerEvent::Phase::Released}) {
+        engine.GetInput().Post({phase, engine.ScreenCenter(), clock.Now()});
+        EXPECT_THAT(frame(false), IsEmpty());
+    }
+    EXPECT_THAT(frame(false), IsEmpty());
+    EXPECT_EQ(rotateRequests, 0);
+    EXPECT_THAT(frame(true), ElementsAre("reticleIcon", "catalogueButton"));
+}
+
 TEST_F(TilingScreen, TheIconStandsUprightOnTheReticlesTip) {
     TapAt(OnFloor(0, 2));
     device.World.CameraPose.Rotation *= AngleAxis(30, Axis::Forward);

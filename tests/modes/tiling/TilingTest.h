@@ -56,8 +56,13 @@ protected:
         FinishTasks();
     }
 
-    static void FinishTasks() {
-        EXPECT_TRUE(test::WaitUntil([] { return RunningTaskCount() == 0; }));
+    /// Frames that take no time let what waits for the picture go on.
+    void FinishTasks() {
+        EXPECT_TRUE(test::WaitUntil([this] {
+            if (RunningTaskCount() == 0) return true;
+            engine.RunFrame(Seconds::zero());
+            return false;
+        }));
     }
 
     static Vec3 OnFloor(float x, float z) { return {x, FloorY, z}; }

@@ -1,5 +1,9 @@
 #include "modes/measure/ui/ARMeasureUI.h"
 
+#include <utility>
+
+#include <QPointer>
+
 #include "engine/Engine.h"
 #include "modes/measure/room/ARRoomHelper.h"
 #include "modes/measure/ui/ARMeasureApertureUI.h"
@@ -25,15 +29,26 @@ void ARMeasureUI::OnShown() {
 void ARMeasureUI::OnHidden() {
     ModeScreen::OnHidden();
     _tick.Disconnect();
+    _wanted.reset();
 }
 
 void ARMeasureUI::RefreshButtons() {
-    const std::size_t corners = _room->RoomEdges.size();
-    UndoButton->setVisible(corners > 0);
-    ClearRoomButton->setVisible(corners > 1);
-    CloseRoomButton->setVisible(corners > 2);
-    ShareRoomButton->setVisible(corners > 2);
-    ApertureMeasurementButton->setVisible(ARRoomHelper::IsRoomClosed(*_room));
+    const Outline outline{.Corners = _room->RoomEdges.size(), .Closed = ARRoomHelper::IsRoomClosed(*_room)};
+    if (std::exchange(_wanted, outline) != outline) Spawn(ShowButtonsWhenDrawn(outline));
+}
+
+Task<> ARMeasureUI::ShowButtonsWhenDrawn(Outline outline) {
+    const QPointer self(this);
+    co_await GetEngine().GetClock().Drawn();
+    if (self && _wanted == outline) ShowButtons(outline);
+}
+
+void ARMeasureUI::ShowButtons(Outline outline) {
+    UndoButton->setVisible(outline.Corners > 0);
+    ClearRoomButton->setVisible(outline.Corners > 1);
+    CloseRoomButton->setVisible(outline.Corners > 2);
+    ShareRoomButton->setVisible(outline.Corners > 2);
+    ApertureMeasurementButton->setVisible(outline.Closed);
 }
 
 void ARMeasureUI::OnShareButtonClick() {

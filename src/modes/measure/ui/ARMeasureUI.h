@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "modes/measure/MeasureSettings.h"
 #include "modes/measure/room/ARRoom.h"
 #include "modes/shared/ui/ModeScreen.h"
+#include "platform/Task.h"
 
 namespace kavrel::ARMeasure {
 
@@ -56,12 +60,24 @@ public:
 private:
     void OnShown() override;
     void OnHidden() override;
+    /// What the buttons depend on.
+    struct Outline {
+        std::size_t Corners = 0;
+        bool Closed = false;
+
+        bool operator==(const Outline&) const = default;
+    };
+
+    /// Shows the buttons for the room as the picture shows it.
     void RefreshButtons();
+    Task<> ShowButtonsWhenDrawn(Outline outline);
+    void ShowButtons(Outline outline);
 
     ARRoom* _room = nullptr;
     ARMeasureReticleSettings* _settings = nullptr;
     ARMeasureShareUI* _sharePanel = nullptr;
     ARMeasureApertureUI* _aperturePanel = nullptr;
+    std::optional<Outline> _wanted;
     Connection _tick;
 };
 

@@ -34,13 +34,13 @@ void ARMeasureReticle::Initialize(const Resources& resources, const TrackingCapa
 
 void ARMeasureReticle::UpdateReticle() {
     const auto& hit = _raycaster.CurrentARMeasureRaycast();
-    const bool active = hit && !ARRoomHelper::IsRoomClosed(_room);
+    const bool active = hit && !ARRoomHelper::IsRoomClosed(Drawn);
     _placementPreview->Object().SetActive(active && _floorMapped);
     _cornerHighlight->SetActive(active && hit->Type == RaycastResultType::Edge);
     _eventBus.Publish(ARMeasureReticleStateChangedEvent(this, active));
     if (!active) return;
     _cornerHighlight->SetPosition(hit->FloorPoint);
-    UpdatePreviewPointToPosition(Snap(_room, hit->FloorPoint, _settings));
+    UpdatePreviewPointToPosition(Snap(Drawn, hit->FloorPoint, _settings));
 }
 
 std::optional<Vec3> ARMeasureReticle::GetPlacementPoint() const {
@@ -53,7 +53,7 @@ void ARMeasureReticle::UpdatePreviewPointToPosition(Vec3 position) {
     _placementPreview->Object().SetPosition(position);
     _eventBus.Publish(ARMeasureReticlePositionChangedEvent(this, {position, _placementPreview->TipPosition()}));
 
-    const auto& corners = _room.RoomEdges;
+    const auto& corners = Drawn.RoomEdges;
     _previousPointConnection->SetEnabled(!corners.empty());
     if (corners.empty()) {
         _eventBus.Publish(ARMeasureReticleStateChangedEvent(this, false));

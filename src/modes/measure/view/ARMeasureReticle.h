@@ -28,6 +28,10 @@ public:
     std::optional<Vec3> GetPlacementPoint() const;
     void Dispose() { _subscriptions.Clear(); }
 
+    /// The room as the picture shows it. The reticle measures from its last corner and snaps as it would, so that
+    /// what it says changes in the frame that draws a new wall.
+    ARRoom Drawn;
+
 private:
     void UpdatePreviewPointToPosition(Vec3 position);
 

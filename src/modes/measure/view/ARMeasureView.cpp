@@ -45,6 +45,19 @@ void ARMeasureView::UpdateImpl() {
         _raycaster.DoRaycast(centre, ScreenTouchPosition());
     }
     _drawing.Update(_room, _selectedSegment, CurrentWallShape());
+    if (_room.RoomEdges != _toDraw.RoomEdges || _room.Walls != _toDraw.Walls) {
+        _toDraw = _room;
+        Spawn(MeasureWhenDrawn(_room));
+    }
+}
+
+Task<> ARMeasureView::MeasureWhenDrawn(ARRoom room) {
+    const WeakRef self(this);
+    co_await GetEngine().GetClock().Drawn();
+    if (!self || room.RoomEdges != _toDraw.RoomEdges || room.Walls != _toDraw.Walls) co_return;
+    _reticle.Drawn = std::move(room);
+    // What it says comes in this frame, with the new wall.
+    _reticle.UpdateReticle();
 }
 
 WallShape ARMeasureView::CurrentWallShape() const {

@@ -7,6 +7,7 @@
 #include "modes/measure/view/ARMeasureApertureReticle.h"
 #include "modes/measure/view/ARMeasureReticle.h"
 #include "modes/measure/view/RoomDrawing.h"
+#include "platform/Task.h"
 #include "tracking/ARRig.h"
 
 namespace kavrel::ARMeasure {
@@ -47,6 +48,8 @@ private:
     void SelectUnderTouch();
     void SetSelectedAperture(ApertureContainer* container);
     WallShape CurrentWallShape() const;
+    /// Lets the reticle measure from the room as it is once the picture shows it.
+    Task<> MeasureWhenDrawn(ARRoom room);
 
     void OnApertureModeStateChanged(const ARMeasureApertureModeStateChangedEvent& message);
     void OnAperturePlacementModeSelected(const ARMeasureAperturePlacementModeSelectedEvent& message);
@@ -62,6 +65,8 @@ private:
     ARMeasureApertureReticle _apertureReticle;
     RoomDrawing _drawing;
 
+    /// The room that the reticle is to measure from once it is drawn.
+    ARRoom _toDraw;
     bool _viewActive = true;
     Mode _mode = Mode::CornerPlacement;
     SegmentPtr _selectedSegment;

@@ -1,5 +1,10 @@
 #include "modes/placement/ui/ARPlaceUI.h"
 
+#include <utility>
+
+#include <QPointer>
+
+#include "engine/Engine.h"
 #include "modes/placement/PlacementMessages.h"
 #include "modes/placement/view/ARPlaceView.h"
 #include "platform/Log.h"
@@ -18,7 +23,10 @@ void ARPlaceUI::Init(IEventHub& eventBus, ItemDirectoryBrowser& browser, ARPlace
 
     _subscriptions.Add<SelectionChangedEvent>(
         eventBus, [this](const SelectionChangedEvent& message) { OnSelectionChanged(message.Content != nullptr); });
-    _subscriptions.Add<NewGeometryDownloadedEvent>(eventBus, [this] { ShowMoveModeControls(true); });
+    _subscriptions.Add<NewGeometryDownloadedEvent>(eventBus, [this] {
+        SetAwaitingNewObject(true);
+        Spawn(ShowMoveModeControlsWhenDrawn());
+    });
     OnSelectionChanged(false);
 }
 
@@ -60,6 +68,7 @@ void ARPlaceUI::OnItemBrowserButtonClick() {
 }
 
 void ARPlaceUI::OnSelectionChanged(bool hasSelection) {
+    ++_selectionChanges;
     ShowMainScreen();
     for (QQuickItem* element : ObjectSelectedUIElements) element->setVisible(hasSelection);
     _rotationUI->Hide();
@@ -70,6 +79,19 @@ void ARPlaceUI::ShowMoveModeControls(bool placingNewObject) {
     emit placingNewObjectChanged();
     MoveModeUI->setVisible(true);
     Hide();
+}
+
+Task<> ARPlaceUI::ShowMoveModeControlsWhenDrawn() {
+    const QPointer self(this);
+    const std::uint64_t selectionChanges = _selectionChanges;
+    co_await GetEngine().GetClock().Drawn();
+    if (!self) co_return;
+    SetAwaitingNewObject(false);
+    if (_selectionChanges == selectionChanges) ShowMoveModeControls(true);
+}
+
+void ARPlaceUI::SetAwaitingNewObject(bool awaiting) {
+    if (std::exchange(_awaitingNewObject, awaiting) != awaiting) emit awaitingNewObjectChanged();
 }
 
 void ARPlaceUI::ShowMainScreen() {

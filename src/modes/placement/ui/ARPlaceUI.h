@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QList>
 #include <QQmlListProperty>
 
@@ -7,6 +9,7 @@
 #include "modes/placement/ui/ARPlaceOptionsUI.h"
 #include "modes/placement/ui/GeometryRotationUI.h"
 #include "modes/shared/ui/ModeScreen.h"
+#include "platform/Task.h"
 
 namespace kavrel::ARPlace {
 
@@ -22,6 +25,8 @@ class ARPlaceUI : public kavrel::ModeScreen {
     Q_PROPERTY(QQuickItem* optionsButton MEMBER OptionsButton REQUIRED)
     /// Whether move mode holds a new object, which leaving it discards.
     Q_PROPERTY(bool placingNewObject MEMBER _placingNewObject NOTIFY placingNewObjectChanged)
+    /// Whether a new object waits for the picture to show it, and move mode for that.
+    Q_PROPERTY(bool awaitingNewObject READ AwaitingNewObject NOTIFY awaitingNewObjectChanged)
 
 public:
     using ModeScreen::ModeScreen;
@@ -45,14 +50,20 @@ public:
     QQuickItem* DeleteSelectionMessagebox = nullptr;
     QQuickItem* OptionsButton = nullptr;
 
+    bool AwaitingNewObject() const { return _awaitingNewObject; }
+
 signals:
     void placingNewObjectChanged();
+    void awaitingNewObjectChanged();
 
 private:
     QQmlListProperty<QQuickItem> ObjectSelectedList() { return {this, &ObjectSelectedUIElements}; }
 
     void OnSelectionChanged(bool hasSelection);
     void ShowMoveModeControls(bool placingNewObject);
+    /// For a new object, once the picture shows it, unless the selection has changed meanwhile.
+    Task<> ShowMoveModeControlsWhenDrawn();
+    void SetAwaitingNewObject(bool awaiting);
     void ShowMainScreen();
 
     ItemDirectoryBrowser* _browser = nullptr;
@@ -61,6 +72,8 @@ private:
     ARPlaceOptionsUI* _optionsUI = nullptr;
     ARThermalControlManagement* _thermalControl = nullptr;
     bool _placingNewObject = false;
+    bool _awaitingNewObject = false;
+    std::uint64_t _selectionChanges = 0;
     Subscriptions _subscriptions;
 };
 

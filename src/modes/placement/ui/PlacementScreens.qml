@@ -16,7 +16,8 @@ ARPlaceScreens {
         id: tooltips
         anchors.fill: parent
         hasTopControl: false
-        visible: !moveMode.visible
+        // What it says about a new object waits with move mode for the picture to show that object.
+        visible: !moveMode.visible && !main.awaitingNewObject
     }
     ARPlaceUI {
         id: main

@@ -21,7 +21,7 @@ public:
 
     using LoadingOverlay::LoadingOverlay;
 
-    /// The notice at the end waits until `engine`'s picture shows the room whole.
+    /// The notice at the end waits until `engine`'s picture shows the room whole, on its print where it needs one.
     void Init(IEventHub& eventBus, const Engine& engine);
 
     ProgressBarLoadingPanel* DownloadingStepPanel = nullptr;
@@ -31,6 +31,8 @@ public:
 private:
     Task<> ShowCompletionWhenDrawn(const Engine& engine);
 
+    /// Whether the room waits for its print to be found.
+    bool _printSought = false;
     Subscriptions _subscriptions;
 };
 

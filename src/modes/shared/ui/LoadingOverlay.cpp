@@ -16,7 +16,7 @@ void LoadingOverlay::Init(IEventHub& eventBus, Clock& clock) {
 
 void LoadingOverlay::ShowDuringDownloads(Panel& panel) {
     _overlaySubscriptions.Add<DataDownloadStartedEvent>(*_eventBus, [this, &panel] { ShowPanel(panel); });
-    _overlaySubscriptions.Add<PreparationCompleteEvent>(*_eventBus, [this] { Close(); });
+    _overlaySubscriptions.Add<PreparationCompleteEvent>(*_eventBus, [this] { Spawn(CloseWhenDrawn()); });
 }
 
 void LoadingOverlay::ShowPanel(Panel& panel) {
@@ -38,6 +38,13 @@ void LoadingOverlay::Present(const Panel* panel) {
         if (qobject_cast<Panel*>(child)) child->setVisible(child == panel);
     }
     setVisible(panel != nullptr);
+}
+
+Task<> LoadingOverlay::CloseWhenDrawn() {
+    const QPointer self(this);
+    const std::uint64_t presentation = _presentation;
+    co_await _clock->Drawn();
+    if (self && _presentation == presentation) Close();
 }
 
 Task<> LoadingOverlay::CloseAfter(Seconds duration) {

@@ -34,7 +34,7 @@ public:
 
     void Init(IEventHub& eventBus, Clock& clock);
 
-    /// From now on shows `panel` from the start of each download until its item is shown.
+    /// From now on shows `panel` from the start of each download until the picture shows its item.
     void ShowDuringDownloads(Panel& panel);
 
     // Each of these replaces what the last began, so an old notice's time-out never closes a newer panel.
@@ -51,6 +51,7 @@ protected:
 private:
     void Present(const Panel* panel);
     Task<> CloseAfter(Seconds duration);
+    Task<> CloseWhenDrawn();
 
     IEventHub* _eventBus = nullptr;
     Clock* _clock = nullptr;

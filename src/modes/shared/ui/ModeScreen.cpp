@@ -25,7 +25,7 @@ void ModeScreen::OnHomeButtonClick() {
 
 void ModeScreen::HideDuringDownloads(std::function<void()> onEnded) {
     if (!onEnded) onEnded = [this] { Show(); };
-    SubscribeToDownloadEnd(_downloadSubscriptions, *_eventBus, onEnded);
+    SubscribeToDownloadEnd(_downloadSubscriptions, *_eventBus, _engine->GetClock(), onEnded);
     _downloadSubscriptions.Add<ExternalQrCodeDataReceivedEvent>(*_eventBus, [this] { Hide(); });
 }
 

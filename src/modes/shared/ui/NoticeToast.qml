@@ -46,6 +46,8 @@ StaticLoadingPanel {
         text: label.text
     }
     Entrance {
+        // Readable already in the frame that first draws what it tells of.
+        from: 0.4
         target: panel
     }
 }

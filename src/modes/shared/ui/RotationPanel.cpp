@@ -9,9 +9,10 @@ namespace kavrel {
 
 RotationPanel::RotationPanel(QQuickItem* parent, QString name) : Panel(parent), _name(std::move(name)) {}
 
-void RotationPanel::Init(IEventHub& eventBus, Input& input) {
+void RotationPanel::Init(IEventHub& eventBus, Input& input, Clock& clock) {
     _eventBus = &eventBus;
     _input = &input;
+    _clock = &clock;
 }
 
 void RotationPanel::Enable(std::function<void()> onExit) {
@@ -33,7 +34,7 @@ void RotationPanel::OnDrumValueChanged(float value) {
 }
 
 void RotationPanel::OnShown() {
-    SubscribeToDownloadEnd(_subscriptions, *_eventBus, [this] { OnBackButtonClick(); });
+    SubscribeToDownloadEnd(_subscriptions, *_eventBus, *_clock, [this] { OnBackButtonClick(); });
     _escapePressed = _input->EscapePressed.Connect([this] { OnBackButtonClick(); });
     if (!_onExit) Log::Error("Do not enable " + _name + " directly. Use Enable() method.");
 }

@@ -5,6 +5,7 @@
 #include "core/events/Subscriptions.h"
 #include "engine/Input.h"
 #include "engine/ui/Panel.h"
+#include "platform/Clock.h"
 
 namespace kavrel {
 
@@ -19,7 +20,7 @@ public:
     /// `name` is that of the derived class, for the log.
     explicit RotationPanel(QQuickItem* parent = nullptr, QString name = "RotationPanel");
 
-    void Init(IEventHub& eventBus, Input& input);
+    void Init(IEventHub& eventBus, Input& input, Clock& clock);
 
     /// Shows the panel; `onExit` runs once, when it closes.
     void Enable(std::function<void()> onExit);
@@ -34,6 +35,7 @@ private:
     QString _name;
     IEventHub* _eventBus = nullptr;
     Input* _input = nullptr;
+    Clock* _clock = nullptr;
     std::function<void()> _onExit;
     Connection _escapePressed;
     Subscriptions _subscriptions;

@@ -79,7 +79,7 @@ void TileView::OnDestroy() {
 }
 
 void TileView::UpdateImpl() {
-    _reticle.CanRotateTiles = _surface.TilingData.TileInfo != nullptr;
+    _reticle.CanRotateTiles = CanRotateTiles();
     _raycaster.DoRaycast(_context.Origin.GetCamera(), GetEngine().ScreenCenter(),
                          _context.FloorDetection.LowestPlane());
 }
@@ -92,7 +92,7 @@ void TileView::OnAction() {
         if (const SceneObject* marker = _reticle.HitEdge())
             RemovePoint(marker->GetComponent<EdgePointDataContainer>()->Data);
     } else if (_reticle.IsOverSurface()) {
-        if (_surface.TilingData.TileInfo) _rotateAction();
+        if (CanRotateTiles()) _rotateAction();
     } else if (raycast->ARRaycast.HasValue()) {
         const Vec3 hit = raycast->ARRaycast.Value.HitPose.Position;
         AddPoint({hit.x, hit.z});
@@ -170,7 +170,22 @@ void TileView::OnNewTilingDataDownloaded(const NewSurfaceTilingDataDownloadedEve
     _surface.TilingData = message.Content;
     _material = _materialBuilder.BuildMaterial(_surface);
     GenerateSurfaces();
+    Spawn(OfferTurningWhenDrawn(_surface.TilingData.TileInfo));
     _context.Hub.Publish(PreparationCompleteEvent(this));
+}
+
+Task<> TileView::OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile) {
+    const WeakRef self(this);
+    co_await GetEngine().GetClock().Drawn();
+    if (!self || _surface.TilingData.TileInfo != tile) co_return;
+    _drawnTile = std::move(tile);
+    // The badge comes in this frame, with the tiles.
+    _reticle.CanRotateTiles = CanRotateTiles();
+    _reticle.UpdateReticle();
+}
+
+bool TileView::CanRotateTiles() const {
+    return _surface.TilingData.TileInfo && _surface.TilingData.TileInfo == _drawnTile;
 }
 
 void TileView::OnRotationValueChanged(float value) {

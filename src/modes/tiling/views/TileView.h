@@ -14,6 +14,7 @@
 #include "modes/tiling/surface/TiledSurfaceBuilder.h"
 #include "modes/tiling/views/TileViewReticle.h"
 #include "modes/tiling/views/ViewContext.h"
+#include "platform/Task.h"
 
 namespace kavrel::ARTile {
 
@@ -63,6 +64,9 @@ private:
     void OnPlanesChanged(const ARPlanesChangedEventArgs& changes);
 
     void OnNewTilingDataDownloaded(const NewSurfaceTilingDataDownloadedEvent& message);
+    /// Offers to turn the tiles once the picture shows them.
+    Task<> OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile);
+    bool CanRotateTiles() const;
     void OnRotationValueChanged(float value);
     void OnScanningStateChanged(bool scanning);
     void OnImmersiveModeChanged(const ImmersiveModeChangedEvent& message);
@@ -77,6 +81,8 @@ private:
     EditableTiledSurface _surface;
     /// Outlasts the rebuilds, so that the picture need not set up a new one with every step of the drum.
     std::shared_ptr<Material> _material;
+    /// The latest tile that the picture has shown.
+    std::shared_ptr<const TileInfo> _drawnTile;
     WeakRef<SceneObject> _surfacesParent;
     bool _viewActive = true;
     bool _immersiveModeActive = false;
