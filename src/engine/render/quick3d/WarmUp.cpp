@@ -44,6 +44,7 @@ void WarmUp::Prepare(const ShaderVariant& variant) {
 void WarmUp::Forget() {
     _drawn.clear();
     _nextCommon = 0;
+    _smoothEdges.reset();
     _materials.Forget();
 }
 
@@ -56,15 +57,18 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
         return !_gate || common == _common.end() ||
                _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
     };
+    const bool warmsAhead = !_gate || _gate->WarmsAhead();
     _model->setProperty("position", BehindTheEye(eye));
 
     const bool isFirst = !_smoothEdges.has_value();
     _drawsView = _smoothEdges != smoothEdges;
     if (_drawsView) {
-        // The view's own first drawing, and that of its effects, is a step of its own.
+        // The view's own first drawing, and that of its effects, is a step of its own; where nothing is drawn ahead of
+        // need, it is part of the first that needs it.
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
-        if (isFirst && idle && _waiting.empty()) {
+        _drawsView = warmsAhead || !_waiting.empty();
+        if (isFirst && idle && warmsAhead && _waiting.empty()) {
             // The first making of mip maps, the other costliest drawing, joins it in the app's first frame, which takes
             // its time anyway, so that no frame of the menu freezes.
             const auto mipMapped =
@@ -74,18 +78,23 @@ bool WarmUp::Step(const Pose& eye, bool smoothEdges, bool idle) {
         return true;
     }
     if (!_waiting.empty()) {
-        if (!isLetThrough(_waiting.front())) return false;
-        Show(_waiting.front());
-        _waiting.pop_front();
+        const auto next = std::ranges::find_if(_waiting, isLetThrough);
+        if (next == _waiting.end()) return false;
+        Show(*next);
+        _waiting.erase(next);
         return true;
     }
-    if (idle && _nextCommon < _common.size()) {
+    if (idle && warmsAhead && _nextCommon < _common.size()) {
         if (_idleFrames < StartAfter) {
             ++_idleFrames;
             return false;
         }
-        if (!isLetThrough(_common[_nextCommon])) return false;
-        Show(_common[_nextCommon++]);
+        // The next that is let through, in whatever order the helpers report them.
+        const auto next =
+            std::find_if(_common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
+                         [&](const ShaderVariant& variant) { return !IsDrawn(variant) && isLetThrough(variant); });
+        if (next == _common.end()) return false;
+        Show(*next);
         return true;
     }
     if (_standIn) {

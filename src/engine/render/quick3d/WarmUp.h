@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
+#include "engine/graphics/WarmUpGate.h"
 #include "engine/render/quick3d/GpuMaterials.h"
 #include "engine/render/quick3d/GpuMesh.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
-#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
@@ -28,7 +28,8 @@ public:
     void Prepare(const ShaderVariant& variant);
     /// The window's graphics resources are made anew: nothing has been drawn.
     void Forget();
-    /// Draws each common variant only once `gate` lets it through; the gate must outlive this.
+    /// Draws each common variant only once `gate` lets it through, and none ahead of need where it says so; the gate
+    /// must outlive this.
     void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
     /// Draws the next variant that waits or, when `idle`, the next common one, behind `eye`. Returns whether the
