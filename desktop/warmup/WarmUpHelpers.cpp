@@ -24,9 +24,10 @@ namespace {
 
 /// The app's drawing thread, and one that its workers and the simulator share.
 constexpr int AppCores = 2;
-/// Each helper holds 60 to 70 MB while it draws, most of it the graphics stack's own, whatever its share: with more at
-/// once, the app and its helpers would hold more than twice what the app does alone.
-constexpr int MostHelpers = 4;
+/// Each helper holds 60 to 70 MB while it draws, most of it the graphics stack's own whatever its share, and the app
+/// 150 to 230 MB: with more at once, they would hold more than 450 MB together. Three draw the costly programs two
+/// each.
+constexpr int MostHelpers = 3;
 constexpr Seconds LockPolling{0.1};
 /// A lock file older than this that names no living process is not another start's, which writes it at once.
 constexpr int StaleLockMs = 100;
@@ -207,7 +208,8 @@ void WarmUpHelpers::Read(QProcess& process) {
 }
 
 void WarmUpHelpers::Ended() {
-    if (_running == 0 || --_running > 0) return;
+    if (_running > 0) --_running;
+    if (_running > 0) return;
     _gate.Open();
     if (_gate.AllReported()) {
         if (const auto text = MarkText()) {

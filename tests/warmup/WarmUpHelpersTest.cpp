@@ -209,7 +209,7 @@ TEST_F(Helpers, EndWithinHalfASecondOfTheirApp) {
     app.setProcessEnvironment(Options("hang").Environment);
     app.start(WARM_UP_PARENT, {_fake, _folder.filePath("cache")});
     ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(WaitUntil([&] { return Processes().size() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return Processes().size() == 3; }));
     app.kill();
     ASSERT_TRUE(app.waitForFinished());
     EXPECT_TRUE(WaitUntil([&] { return AllHaveEnded(); }, std::chrono::milliseconds(500)));
@@ -243,7 +243,7 @@ TEST_F(Helpers, FollowTheCoresAndPassOnNoProbe) {
         EXPECT_FALSE(environment.join('\n').contains("probes.so"));
         EXPECT_FALSE(environment.join('\n').contains("KAVREL_PROBE_FILE"));
     }
-    EXPECT_EQ(HelpersOf(Options("nothing", 64)), 4U) << "each holds as much memory as the app";
+    EXPECT_EQ(HelpersOf(Options("nothing", 64)), 3U) << "each holds a third of what the app does";
 }
 
 TEST_F(Helpers, OfTwoStartsAtOnceRunOnlyInOne) {
