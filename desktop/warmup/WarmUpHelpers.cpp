@@ -29,7 +29,8 @@ constexpr int AppCores = 2;
 /// each.
 constexpr int MostHelpers = 3;
 constexpr Seconds LockPolling{0.1};
-/// A lock file older than this that names no living process is not another start's, which writes it at once.
+/// A lock file older than this that no process holds is taken for a stale one: a start writes its own at once, and
+/// holds it while its helpers run.
 constexpr int StaleLockMs = 100;
 constexpr QByteArrayView MarkHeading = "Kavrel AR warm-up\n";
 /// Those of the frame probes (tools/probe-frames): a helper would count its frames as the app's, and truncate them.
