@@ -2,6 +2,8 @@
 #include <string_view>
 
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QThread>
 
 #include "CommandLine.h"
 #include "DemoSetup.h"
@@ -12,6 +14,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "simulator/script/ScriptRunner.h"
+#include "warmup/OffscreenHelper.h"
+#include "warmup/WarmUpHelpers.h"
 
 namespace kavrel {
 namespace {
@@ -51,7 +55,14 @@ int Run(const CommandLine& options) {
     // Declared before the app, whose end unwinds a script that is still playing.
     std::optional<ScriptRunner> runner;
     App app(settings, phone.Interfaces, phone.Tracking, clock, window.PhoneScreen());
-    app.StartWarmUpHelpers(QCoreApplication::applicationFilePath());
+    const WarmUpHelpers warmUpHelpers(
+        app.GetWarmUpGate(), clock,
+        {.Executable = QCoreApplication::applicationFilePath(),
+         // Beside what Qt keeps of the compiled QML.
+         .Folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+         .SmoothEdges = app.SmoothsEdges(),
+         .Cores = QThread::idealThreadCount(),
+         .Driver = GraphicsDriver::OfThisMachine(QProcessEnvironment::systemEnvironment())});
     const Connection walking =
         app.GetFrameLoop().FrameEnded.Connect([&](const FrameTiming&) { window.Legs().Advance(clock.DeltaTime()); });
     if (script) {
@@ -69,18 +80,18 @@ int Run(const CommandLine& options) {
 int main(int argc, char** argv) {
     using namespace kavrel;
 
-    Heap::Prepare();
     qputenv("QSG_RENDER_LOOP", "basic");
     // Without this, Qt sends the log to the system's journal when there is no terminal.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     QCoreApplication::setApplicationName("kavrel-ar");
     QCoreApplication::setApplicationVersion(KAVREL_VERSION);
     // Internal: the app starts itself so as to draw its 3D warm-up off screen (see docs/performance.md, "First
-    // frames").
-    if (argc > 1 && std::string_view(argv[1]) == App::WarmUpHelperOption) {
+    // frames"). Such a helper keeps the ordinary heap, which gives back what it frees.
+    if (argc > 1 && std::string_view(argv[1]) == OffscreenHelper::Option) {
         const QGuiApplication application(argc, argv);
-        return App::RunWarmUpHelper(QCoreApplication::arguments().mid(2));
+        return OffscreenHelper::Run(QCoreApplication::arguments().mid(2));
     }
+    Heap::Prepare();
     try {
         // Read before a window system is needed, so that --help and a slip are answered anywhere.
         const CommandLine options = [&] {

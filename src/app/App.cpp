@@ -1,16 +1,14 @@
 #include "app/App.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include <QQmlEngine>
-#include <QStandardPaths>
 
 #include "app/SceneList.h"
 #include "app/SharedInstaller.h"
 #include "engine/render/SceneView.h"
+#include "engine/render/Snapshot.h"
 #include "engine/render/quick3d/OffscreenWarmUp.h"
-#include "engine/render/quick3d/WarmUpHelper.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/QmlPreloader.h"
 
@@ -46,18 +44,25 @@ App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking,
 
 App::~App() = default;
 
-void App::StartWarmUpHelpers(const QString& executable) {
-    // Beside what Qt keeps of the compiled QML, and where the graphics driver keeps its programs by default.
-    _members->Picture.StartWarmUpHelpers(executable, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+WarmUpGate& App::GetWarmUpGate() const {
+    return _members->Picture.GetWarmUpGate();
 }
 
-const char* const App::WarmUpHelperOption = render::WarmUpHelper::Option;
+bool App::SmoothsEdges() const {
+    return render::Snapshot::SmoothsEdges(_members->Scenes);
+}
 
-int App::RunWarmUpHelper(const QStringList& arguments) {
-    bool isNumber = false;
-    const uint share = arguments.value(0).toUInt(&isNumber);
-    if (!isNumber || arguments.size() != 2) return EXIT_FAILURE;
-    return render::DrawWarmUpOffscreen(share, arguments[1] == "1");
+std::vector<std::vector<std::size_t>> App::WarmUpShares(std::size_t helpers) {
+    return render::WarmUpShares(helpers);
+}
+
+QByteArray App::WarmUpKindsKey() {
+    return render::CommonVariantsKey();
+}
+
+bool App::DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
+                              bool smoothEdges, const std::function<void()>& draw) {
+    return render::DrawWarmUpOffscreen(qml, content, share, smoothEdges, draw);
 }
 
 Engine& App::GetEngine() const {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include <QByteArray>
 #include <QQuickItem>
-#include <QString>
-#include <QStringList>
 
 #include "engine/Engine.h"
+#include "engine/graphics/WarmUpGate.h"
 #include "engine/ui/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "tracking/ITrackingBackend.h"
+
+class QQmlEngine;
 
 namespace kavrel {
 
@@ -25,16 +30,20 @@ public:
     App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking, Clock& clock, QQuickItem& screen);
     ~App();
 
-    /// Has helper processes draw the 3D warm-up off screen first, so that the graphics driver's compiles are paid
-    /// there, on cores of their own, and kept in its cache on disk. Each runs `executable` with `WarmUpHelperOption`
-    /// and the number of its share; without helpers the app warms up by itself. Once they have all drawn their share,
-    /// later starts of the same build run none.
-    void StartWarmUpHelpers(const QString& executable);
+    /// Says when the 3D warm-up draws the common kinds of material ahead of need, and whether at all. A port whose
+    /// helper processes draw them first feeds it; without, the app warms up by itself.
+    WarmUpGate& GetWarmUpGate() const;
+    /// Whether the 3D picture smooths edges, which such helpers must do alike.
+    bool SmoothsEdges() const;
 
-    /// The internal option that makes the executable such a helper, which `RunWarmUpHelper` runs.
-    static const char* const WarmUpHelperOption;
-    /// Takes the arguments that follow that option. Needs a `QGuiApplication`; returns the exit code.
-    static int RunWarmUpHelper(const QStringList& arguments);
+    /// The common kinds of material shared out among at most `helpers`, as places in the list that the gate counts.
+    static std::vector<std::vector<std::size_t>> WarmUpShares(std::size_t helpers);
+    /// Changes whenever the common kinds or their shaders do.
+    static QByteArray WarmUpKindsKey();
+    /// A helper's drawing of one share in `content`, the sized item of a window that shows nowhere, which `draw` draws
+    /// whenever it must. Needs a `QGuiApplication`; returns whether all of the share was drawn.
+    static bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
+                                    bool smoothEdges, const std::function<void()>& draw);
 
     Engine& GetEngine() const;
     FrameLoop& GetFrameLoop() const;

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include <QQuickItem>
-#include <QString>
+
+#include "engine/graphics/WarmUpGate.h"
 
 class QQmlEngine;
 
@@ -15,7 +16,6 @@ class ImageItem;
 
 namespace render {
 class Stage;
-class WarmUpHelper;
 struct Snapshot;
 }  // namespace render
 
@@ -29,9 +29,8 @@ public:
     SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display);
     ~SceneView() override;
 
-    /// Has helper processes of `executable` draw the warm-up first, off screen, so that the graphics driver compiles
-    /// its programs there rather than in the menu's frames. `folder` keeps the stamp that they have done so.
-    void StartWarmUpHelpers(const QString& executable, const QString& folder);
+    /// Says when its warm-up draws the common kinds of material ahead of need, and whether at all.
+    WarmUpGate& GetWarmUpGate() { return _warmUpGate; }
 
     /// Brings the picture up to date, and tells the engine's clock whether it shows the scene whole; once a frame.
     /// Returns whether the window must be drawn again.
@@ -54,7 +53,7 @@ private:
     Engine& _engine;
     ImageItem* _background;
     ImageItem* _outlines;
-    std::unique_ptr<render::WarmUpHelper> _warmUpHelper;
+    WarmUpGate _warmUpGate;
     std::unique_ptr<render::Stage> _stage;
     /// The last snapshot taken, and what the stage shows of it.
     std::unique_ptr<render::Snapshot> _wanted;

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "Studio.h"
+#include "engine/render/quick3d/OffscreenWarmUp.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 
 namespace kavrel::test {
@@ -92,6 +96,101 @@ TEST_F(Waiting, AModelKeepsItsLookUntilItsNewMaterialIsReadyAndANewModelShowsWhe
     EXPECT_FALSE(isComplete);
     EXPECT_EQ(Hue(At({0, 0, 2})), "green");
     EXPECT_EQ(Hue(At({0.3F, 0, 2})), "blue");
+}
+
+/// A view with no camera, as in the menu: it draws nothing but what its warm-up draws out of sight.
+class Idle : public testing::Test {
+protected:
+    /// Runs idle frames; returns in how many of them the view drew out of sight.
+    int FramesDrawn(int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            bool changed = false;
+            _engine.RunFrame(Seconds(0.016), [&] { changed = _view.Sync(); });
+            if (changed && _view.isVisible()) ++drawn;
+        }
+        return drawn;
+    }
+
+    Clock _clock;
+    Engine _engine{_clock};
+    QQmlEngine _qml;
+    QQuickWindow _window;
+    SceneView _view{_engine, _qml, *_window.contentItem()};
+    WarmUpGate& _gate = _view.GetWarmUpGate();
+    const std::size_t _kinds = render::CommonVariants().size();
+};
+
+TEST_F(Idle, DrawsEachCommonKindAsSoonAsItIsReportedWhateverComesBeforeIt) {
+    _gate.Close();
+    EXPECT_EQ(FramesDrawn(30), 1) << "the view's own first drawing";
+    _gate.Report(_kinds - 1);
+    EXPECT_EQ(FramesDrawn(30), 1);
+    _gate.Report(_kinds - 2);
+    _gate.Report(_kinds - 3);
+    EXPECT_EQ(FramesDrawn(30), 2);
+}
+
+// What a scene needs is then made when it first needs it.
+TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
+    _gate.WarmNothingAhead();
+    EXPECT_EQ(FramesDrawn(60), 0);
+
+    Scene& scene = _engine.LoadSceneAdditive("Scene", [](Scene&) { return nullptr; });
+    scene.CreateObject("Camera").AddComponent<Camera>();
+    SceneObject& quad = scene.CreateObject("Quad");
+    quad.SetPosition({0, 0, 2});
+    quad.AddComponent<MeshRenderer>(Primitives::Quad(Vec2(0.2F)), Shaders::MakeStandard(Red));
+    EXPECT_GT(FramesDrawn(1), 0);
+    for (int frame = 0; frame < 30 && !_view.IsComplete(); ++frame) FramesDrawn(1);
+    EXPECT_TRUE(_view.IsComplete());
+}
+
+// Once the window's graphics are made anew, nothing of the view's own drawing is left either.
+TEST_F(Idle, DrawsTheViewAgainOnceTheWindowsGraphicsAreMadeAnew) {
+    _gate.Close();
+    ASSERT_EQ(FramesDrawn(30), 1);
+    emit _window.sceneGraphInvalidated();
+    EXPECT_EQ(FramesDrawn(30), 1);
+}
+
+// Every kind is drawn by one helper, whatever their number, and kinds that differ only in the side that they show
+// share one, since the driver makes one program for both.
+TEST(WarmUpShares, HoldEachKindOnceAmongNoMoreThanTheHelpers) {
+    const auto common = render::CommonVariants();
+    const std::size_t needed = render::WarmUpShares(common.size()).size();
+    for (std::size_t helpers = 1; helpers <= needed + 1; ++helpers) {
+        const auto shares = render::WarmUpShares(helpers);
+        EXPECT_EQ(shares.size(), std::min(helpers, needed)) << helpers;
+        std::map<std::size_t, std::size_t> shareOf;
+        for (std::size_t share = 0; share < shares.size(); ++share) {
+            for (const std::size_t index : shares[share]) EXPECT_TRUE(shareOf.emplace(index, share).second) << index;
+        }
+        ASSERT_EQ(shareOf.size(), common.size()) << helpers;
+        for (std::size_t one = 0; one < common.size(); ++one) {
+            for (std::size_t other = 0; other < common.size(); ++other) {
+                ShaderVariant alike = common[other];
+                alike.Cull = common[one].Cull;
+                if (alike == common[one]) EXPECT_EQ(shareOf[one], shareOf[other]) << one << " " << other;
+            }
+        }
+    }
+}
+
+// With a helper for each, the costly programs are drawn at once: only one share holds kinds of more than one program
+// and blending.
+TEST(WarmUpShares, GiveEachProgramAHelperOfItsOwnWhereThereAreEnough) {
+    const auto common = render::CommonVariants();
+    int mixed = 0;
+    for (const auto& share : render::WarmUpShares(common.size())) {
+        std::set<std::tuple<ShaderVariant::Program, bool, std::array<render::Sampling, ShaderVariant::MapCount>>>
+            programs;
+        for (const std::size_t index : share) {
+            programs.insert({common[index].Shader, common[index].Blending, common[index].Maps});
+        }
+        if (programs.size() > 1) ++mixed;
+    }
+    EXPECT_LE(mixed, 1);
 }
 
 }  // namespace

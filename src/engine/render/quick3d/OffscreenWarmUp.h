@@ -1,27 +1,34 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
+
+#include <QByteArray>
+
+class QQmlEngine;
+class QQuickItem;
 
 namespace kavrel::render {
 
 /// The common variants that one helper process draws, as indices into `CommonVariants()`.
 using WarmUpShare = std::vector<std::size_t>;
 
-/// The common variants shared out among helpers that draw at once, each on a core of its own, so that the slowest
-/// decides how long they take. The first share holds the cheap programs; each other one costly program, with one
-/// blending and one way of reading maps, on both sides, since culling is not part of the driver's program.
-std::vector<WarmUpShare> WarmUpShares();
+/// The common variants shared out among at most `most` helpers that draw at once, each on a core of its own, so that
+/// the slowest decides how long they take. The cheap programs make one share, and each costly program, with one
+/// blending and one way of reading maps, another, on both sides, since culling is not part of the driver's program.
+/// Where there are more such shares than helpers, they are dealt out in turn.
+std::vector<WarmUpShare> WarmUpShares(std::size_t most);
 
-/// The side of `WarmUpHelper`'s processes: draws that share of the warm-up off screen, with no window shown, and
-/// writes its report to standard output. Needs a `QGuiApplication`; returns the process's exit code.
+/// Changes whenever the common variants or their shaders do.
+QByteArray CommonVariantsKey();
+
+/// The renderer's side of a helper process: draws that share of the common variants in `content`, the sized item of a
+/// window that shows nowhere, calling `draw` whenever the window must be drawn. Returns whether all were drawn.
 ///
 /// `smoothEdges` must be as in the app: with effects, a view draws its scene into a target of another kind, and the
 /// driver makes other programs for that.
-///
-/// It draws it twice, each time with a graphics context of its own, and reports only the second time. The driver's
-/// first compile of a shader on an empty cache works from the shader as it was just built; every later process reads
-/// it back from the cache, and for some programs that makes other keys. The second drawing is as the app's will be.
-int DrawWarmUpOffscreen(std::size_t share, bool smoothEdges);
+bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare& share, bool smoothEdges,
+                         const std::function<void()>& draw);
 
 }  // namespace kavrel::render

@@ -54,35 +54,44 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     const std::shared_ptr<Material> last = std::exchange(_standIn, nullptr);
     while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
+    const bool warmsAhead = !_gate || _gate->WarmsAhead();
+    const auto isLetThrough = [this](const ShaderVariant& variant) { return IsLetThrough(variant); };
 
     const bool isFirst = !_smoothEdges.has_value();
-    _drawsView = _smoothEdges != smoothEdges;
+    const bool viewChanges = _smoothEdges != smoothEdges;
+    _drawsView = false;
     bool drew = false;
-    if (_drawsView) {
-        // The view's own first drawing, and that of its effects, is a step of its own.
+    if (viewChanges) {
+        // The view's own first drawing, and that of its effects, is a step of its own; where nothing is drawn ahead of
+        // need, it is part of the first that needs it.
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
-        if (isFirst && idle && _waiting.empty()) {
+        _drawsView = warmsAhead || !_waiting.empty();
+        if (isFirst && idle && warmsAhead && _waiting.empty()) {
             // The first making of mip maps, the other costliest drawing, joins it in the app's first frame, which takes
             // its time anyway, so that no frame of the menu freezes.
             const auto mipMapped =
                 std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
             if (mipMapped != _common.end()) Draw(*mipMapped);
         }
-        _viewport.Budget.Spend(FrameBudget::PerFrame);
+        if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
     } else if (!_waiting.empty()) {
-        drew = IsLetThrough(_waiting.front()) && Draw(_waiting.front());
-        if (drew) _waiting.pop_front();
-    } else if (idle && _nextCommon < _common.size()) {
+        // The first that is let through, in whatever order the helpers report them.
+        const auto next = std::ranges::find_if(_waiting, isLetThrough);
+        drew = next != _waiting.end() && Draw(*next);
+        if (drew) _waiting.erase(next);
+    } else if (idle && warmsAhead && _nextCommon < _common.size()) {
         if (_idleFrames < StartAfter) {
             ++_idleFrames;
-        } else if (IsLetThrough(_common[_nextCommon]) && Draw(_common[_nextCommon])) {
-            ++_nextCommon;
-            drew = true;
+        } else {
+            const auto next =
+                std::find_if(_common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
+                             [&](const ShaderVariant& variant) { return !IsReady(variant) && isLetThrough(variant); });
+            drew = next != _common.end() && Draw(*next);
         }
     }
     if (last) _materials.DropUnused();
-    return _drawsView || drew;
+    return viewChanges || drew;
 }
 
 bool WarmUp::Draw(const ShaderVariant& variant) {

@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
+#include "engine/graphics/WarmUpGate.h"
 #include "engine/render/quick3d/GpuMaterials.h"
 #include "engine/render/quick3d/OutOfSight.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Viewport.h"
-#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
@@ -29,7 +29,8 @@ public:
     void Request(const ShaderVariant& variant);
     /// The window's graphics resources are made anew: nothing is ready.
     void ForgetWhatIsReady();
-    /// Makes each common variant ready only once `gate` lets it through; the gate must outlive this.
+    /// Makes each common variant ready only once `gate` lets it through, and none ahead of need where it says so; the
+    /// gate must outlive this.
     void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
 
     /// Makes the next variant that waits ready or, when `idle`, the next common one. Between the out-of-sight

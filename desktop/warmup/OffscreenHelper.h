@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+/// The side of a warm-up helper (`WarmUpHelpers`): a process of the app's executable that draws a share of the common
+/// kinds of material off screen, with no window shown, and reports each kind on its standard output once drawn.
+///
+/// It draws its share twice, each time with a graphics context of its own, and reports only after the second. The
+/// driver's first compile of a shader on an empty cache works from the shader as it was just built; every later
+/// process reads it back from the cache, and for some programs that makes other keys. The second drawing is as the
+/// app's will be.
+namespace kavrel::OffscreenHelper {
+
+/// The internal command-line option that makes the app's executable a helper. The number of the share follows it,
+/// then how many shares there are, then 1 if edges are smoothed, else 0.
+inline constexpr const char* Option = "--internal-warm-up";
+
+/// Takes the arguments that follow the option. Needs a `QGuiApplication`; returns the process's exit code.
+int Run(const QStringList& arguments);
+
+/// The line that reports kind `index` drawn.
+QByteArray Report(std::size_t index);
+/// The kind that a line reports, with or without its line break; none for anything else.
+std::optional<std::size_t> ReadReport(QByteArrayView line);
+
+}  // namespace kavrel::OffscreenHelper

@@ -1,0 +1,19 @@
+#include "engine/graphics/WarmUpGate.h"
+
+#include <algorithm>
+
+namespace kavrel {
+
+void WarmUpGate::Report(std::size_t index) {
+    if (index < _reported.size()) _reported[index] = true;
+}
+
+bool WarmUpGate::AllowsCommon(std::size_t index) const {
+    return _isOpen || (index < _reported.size() && _reported[index]);
+}
+
+bool WarmUpGate::AllReported() const {
+    return std::ranges::all_of(_reported, [](bool reported) { return reported; });
+}
+
+}  // namespace kavrel
