@@ -6,8 +6,9 @@ namespace kavrel::render {
 
 /// What one frame may take in or get ready out of sight, in bytes handed to the graphics card or their like, so that
 /// no frame grows by much: maps and meshes taken in, lighting maps, maps handed over, kinds warmed up and looks drawn
-/// out of sight all draw on it. The first thing of a frame always fits, however large, so that nothing waits for ever;
-/// a small thing, such as a label that repaints, leaves room for the rest.
+/// out of sight all draw on it. The first thing that a frame gets ready fits, however large, unless what the frame
+/// took in has used the whole budget, so that nothing waits for ever while small things, such as a label that
+/// repaints or a shadow map that follows a moving object, are taken in every frame.
 class FrameBudget {
 public:
     /// About two large maps with their mip maps.
@@ -15,22 +16,27 @@ public:
     /// What drawing a look once costs, as a pipeline or a program is made: two such a frame, or one beside a map.
     static constexpr qint64 Drawing = PerFrame / 2;
 
-    /// Whether `cost` still fits in this frame.
-    bool Allows(qint64 cost) const { return _spent == 0 || _spent + cost <= PerFrame; }
-    /// Takes `cost` if it fits; returns whether it did.
+    /// Whether getting ready something of that cost still fits in this frame.
+    bool Allows(qint64 cost) const { return (!_readied && _spent < PerFrame) || _spent + cost <= PerFrame; }
+    /// Takes `cost` for getting something ready if it fits; returns whether it did.
     bool TrySpend(qint64 cost) {
         if (!Allows(cost)) return false;
         Spend(cost);
+        _readied = true;
         return true;
     }
     /// Takes `cost` whether or not it fits: what is taken in must be.
     void Spend(qint64 cost) { _spent += qMax<qint64>(cost, 1); }
-    bool IsUntouched() const { return _spent == 0; }
     /// A new frame begins.
-    void Renew() { _spent = 0; }
+    void Renew() {
+        _spent = 0;
+        _readied = false;
+    }
 
 private:
     qint64 _spent = 0;
+    /// Whether this frame gets anything ready yet.
+    bool _readied = false;
 };
 
 }  // namespace kavrel::render
