@@ -8,6 +8,14 @@
 #include "platform/Errors.h"
 
 namespace kavrel::ARMeasure {
+namespace {
+
+/// Whether the two have the same corners and walls, which is all that the reticle measures from.
+bool HasSameOutline(const ARRoom& one, const ARRoom& other) {
+    return one.RoomEdges == other.RoomEdges && one.Walls == other.Walls;
+}
+
+}  // namespace
 
 ARMeasureView::ARMeasureView(SceneObject& object, const Dependencies& with)
     : ViewBase(object),
@@ -45,7 +53,7 @@ void ARMeasureView::UpdateImpl() {
         _raycaster.DoRaycast(centre, ScreenTouchPosition());
     }
     _drawing.Update(_room, _selectedSegment, CurrentWallShape());
-    if (_room.RoomEdges != _toDraw.RoomEdges || _room.Walls != _toDraw.Walls) {
+    if (!HasSameOutline(_room, _toDraw)) {
         _toDraw = _room;
         Spawn(MeasureWhenDrawn(_room));
     }
@@ -54,7 +62,7 @@ void ARMeasureView::UpdateImpl() {
 Task<> ARMeasureView::MeasureWhenDrawn(ARRoom room) {
     const WeakRef self(this);
     co_await GetEngine().GetClock().Drawn();
-    if (!self || room.RoomEdges != _toDraw.RoomEdges || room.Walls != _toDraw.Walls) co_return;
+    if (!self || !HasSameOutline(room, _toDraw)) co_return;
     _reticle.Drawn = std::move(room);
     // What it says comes in this frame, with the new wall.
     _reticle.UpdateReticle();
