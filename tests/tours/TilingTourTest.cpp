@@ -114,10 +114,18 @@ TEST_F(TilingTour, TheCornersSurfacesAreTiledOneByOne) {
 }
 
 TEST_F(TilingTour, TheFloorFollowsADesktopSession) {
-    // The app's own services change their floor only every ten seconds; these do whenever they are asked.
-    std::atomic_int questions = 0;
-    const demo::DemoServices services(
-        {.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] { return std::chrono::seconds(10 * ++questions); }});
+    // The app's own services change their floor only every ten seconds; these do at every question, until the mode
+    // has asked for a floor's tile. Then it stays, so that no newer floor is on its way while the badge is read.
+    std::atomic_int changes = 0;
+    std::atomic<const demo::Traffic*> traffic = nullptr;
+    demo::DemoServices services({.Port = DemoPort, .StagingPort = 0, .SessionAge = [&] {
+                                     const demo::Traffic* seen = traffic;
+                                     if (seen && seen->Requests("GetBasketObjectInfo").empty()) {
+                                         changes = static_cast<int>(seen->Requests("/timestamp").size());
+                                     }
+                                     return std::chrono::seconds(10 * changes);
+                                 }});
+    traffic = &services.Traffic();
     Write("data/cfg/settings.json", R"({"FormatVersion": 1, "Categories": [{
         "Type": "com.kavrel.merovan.Services.Providers.Tiling.KavrelTileRendererTileTextureProvider+Settings",
         "Settings": [{"Name": "Credentials", "Value": ")" +
