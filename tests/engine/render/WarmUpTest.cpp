@@ -45,6 +45,18 @@ TEST(WarmUpVariants, EachStandInIsOfItsVariantAndNoneComesTwice) {
     EXPECT_EQ(std::set(variants.begin(), variants.end()).size(), variants.size());
 }
 
+// The app compiles its program itself, before the helpers' cache has it; the driver would then compile each other
+// reading of that program's maps anew when the app draws it, in a frame of the menu.
+TEST(WarmUpVariants, TheOneDrawnWithTheViewIsCommonAndItsProgramReadsItsMapsOneWayAlone) {
+    const ShaderVariant first = render::DrawnWithTheView();
+    const auto variants = render::CommonVariants();
+    EXPECT_NE(std::ranges::find(variants, first), variants.end());
+    for (const ShaderVariant& variant : variants) {
+        if (variant.Shader == first.Shader && variant.Blending == first.Blending)
+            EXPECT_TRUE(variant.Maps == first.Maps);
+    }
+}
+
 // The kinds of material that the scenes make; one of a new kind would be compiled while a scene first shows it.
 TEST(WarmUpVariants, CoverTheMaterialsThatTheScenesMake) {
     using Wrap = Texture::WrapMode;

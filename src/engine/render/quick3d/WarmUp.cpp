@@ -67,13 +67,9 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
         _drawsView = warmsAhead || !_waiting.empty();
-        if (isFirst && idle && warmsAhead && _waiting.empty()) {
-            // The first making of mip maps, the other costliest drawing, joins it in the app's first frame, which takes
-            // its time anyway, so that no frame of the menu freezes.
-            const auto mipMapped =
-                std::ranges::find_if(_common, [](const ShaderVariant& variant) { return variant.Maps[0].MipMaps; });
-            if (mipMapped != _common.end()) Draw(*mipMapped);
-        }
+        // The first drawing of a model, the other costliest, joins it in the app's first frame, which takes its time
+        // anyway, so that no frame of the menu freezes.
+        if (isFirst && idle && warmsAhead && _waiting.empty()) Draw(DrawnWithTheView());
         if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
     } else if (!_waiting.empty()) {
         // The first that is let through, in whatever order the helpers report them.
