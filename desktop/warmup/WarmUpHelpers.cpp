@@ -104,6 +104,7 @@ Task<> WarmUpHelpers::WaitForOtherStart(WeakRef<WarmUpHelpers> self, Clock* cloc
 Task<> WarmUpHelpers::GiveUpAfterPatience(WeakRef<WarmUpHelpers> self, Clock* clock) {
     co_await clock->Delay(Patience);
     if (!self) co_return;
+    self->_patienceIsOver = true;
     if (!self->_gate.IsOpen()) {
         Log::Warning(QStringLiteral("The warm-up's helpers take too long: what they have not drawn waits no more."));
         self->_gate.Open();
@@ -173,39 +174,53 @@ bool WarmUpHelpers::TakeLock() {
 }
 
 void WarmUpHelpers::Start() {
-    const auto shares =
-        App::WarmUpShares(static_cast<std::size_t>(std::clamp(_options.Cores - AppCores, 1, MostHelpers)));
-    QProcessEnvironment environment = _options.Environment;
-    for (const char* name : ProbeVariables) environment.remove(name);
+    _shares = App::WarmUpShares(static_cast<std::size_t>(std::clamp(_options.Cores - AppCores, 1, MostHelpers)));
+    for (Share& share : _shares) std::ranges::sort(share);
     // Counted at once: a helper that fails to start may say so before the next is started.
-    _running = shares.size();
-    for (std::size_t share = 0; share < shares.size(); ++share) {
-        QProcess& process = *_processes.emplace_back(std::make_unique<QProcess>());
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setChildProcessModifier([app = QCoreApplication::applicationPid()] { TieToApp(app); });
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, [this, &process] { Read(process); });
-        QObject::connect(&process, &QProcess::finished, [this, &process] {
-            Read(process);
-            Ended();
-        });
-        QObject::connect(&process, &QProcess::errorOccurred, [this, &process](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart) return;
-            Log::Warning(QStringLiteral("A helper of the warm-up cannot start: ") + process.errorString());
-            Ended();
-        });
-        process.start(_options.Executable,
-                      {OffscreenHelper::Option, QString::number(share), QString::number(shares.size()),
-                       QString::number(int(_options.SmoothEdges))},
-                      QIODevice::ReadOnly);
-    }
+    _running = _shares.size();
+    for (std::size_t share = 0; share < _shares.size(); ++share) StartHelper(share, Round::First);
 }
 
-void WarmUpHelpers::Read(QProcess& process) {
+void WarmUpHelpers::StartHelper(std::size_t share, Round round) {
+    QProcessEnvironment environment = _options.Environment;
+    for (const char* name : ProbeVariables) environment.remove(name);
+    QProcess& process = *_processes.emplace_back(std::make_unique<QProcess>());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setChildProcessModifier([app = QCoreApplication::applicationPid()] { TieToApp(app); });
+    auto reported = std::make_shared<Share>();
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&process, reported] { Read(process, *reported); });
+    QObject::connect(
+        &process, &QProcess::finished, [this, &process, reported, share, round](int code, QProcess::ExitStatus status) {
+            Read(process, *reported);
+            std::ranges::sort(*reported);
+            const bool drewAll =
+                status == QProcess::NormalExit && code == 0 && std::ranges::includes(*reported, _shares[share]);
+            if (round == Round::First && drewAll && !_patienceIsOver) {
+                StartHelper(share, Round::Again);
+                return;
+            }
+            if (round == Round::Again) {
+                for (const std::size_t index : *reported) _gate.Report(index);
+                if (_gate.AllReported()) _gate.Open();
+            }
+            Ended();
+        });
+    QObject::connect(&process, &QProcess::errorOccurred, [this, &process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        Log::Warning(QStringLiteral("A helper of the warm-up cannot start: ") + process.errorString());
+        Ended();
+    });
+    process.start(_options.Executable,
+                  {OffscreenHelper::Option, QString::number(share), QString::number(_shares.size()),
+                   QString::number(int(_options.SmoothEdges))},
+                  QIODevice::ReadOnly);
+}
+
+void WarmUpHelpers::Read(QProcess& process, Share& reported) {
     while (process.canReadLine()) {
-        if (const auto index = OffscreenHelper::ReadReport(process.readLine())) _gate.Report(*index);
+        if (const auto index = OffscreenHelper::ReadReport(process.readLine())) reported.push_back(*index);
     }
-    if (_gate.AllReported()) _gate.Open();
 }
 
 void WarmUpHelpers::Ended() {

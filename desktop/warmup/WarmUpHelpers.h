@@ -65,8 +65,18 @@ private:
     std::optional<QByteArray> MarkText() const;
     bool MarkHolds();
     bool TakeLock();
+    /// Each share is drawn twice, by two helpers in turn: for a program that it finds in its cache, the driver makes
+    /// other code than for one that it compiles, and the app is always such a later process. The kinds of a share are
+    /// reported once the second has drawn them.
+    enum class Round { First, Again };
+    /// The kinds that one helper draws, by their places in the list of common kinds.
+    using Share = std::vector<std::size_t>;
+
     void Start();
-    void Read(QProcess& process);
+    void StartHelper(std::size_t share, Round round);
+    /// Reads the helper's reports that have come.
+    static void Read(QProcess& process, Share& reported);
+    /// A share's last helper has ended.
     void Ended();
 
     WarmUpGate& _gate;
@@ -76,8 +86,12 @@ private:
     QString _lockFile;
     QLockFile _lock;
     bool _saidLockIsSpoilt = false;
+    /// Each in order.
+    std::vector<Share> _shares;
     std::vector<std::unique_ptr<QProcess>> _processes;
+    /// The shares whose last helper has not ended.
     std::size_t _running = 0;
+    bool _patienceIsOver = false;
 };
 
 }  // namespace kavrel

@@ -24,8 +24,9 @@ namespace {
 const std::size_t Kinds = App::WarmUpShares(1).front().size();
 
 /// A helper that writes down how it was started, then does as its variable FAKE says: `all` reports every kind,
-/// `slow` does so after half a second, `some` reports all but the last among lines that are no reports, `nothing`
-/// reports nothing, and `hang` never ends.
+/// `slow` does so after half a second, `once` does so when it is the first helper and never ends when it is a later
+/// one, `some` reports all but the last among lines that are no reports, `nothing` reports nothing, and `hang` never
+/// ends.
 constexpr const char* FakeHelper = R"(#!/bin/sh
 folder=$(dirname "$0")
 echo "$*" >>"$folder/calls"
@@ -39,6 +40,7 @@ case $FAKE in
 hang) exec sleep 60 ;;
 slow) sleep 0.5 && report $KINDS ;;
 all) report $KINDS ;;
+once) [ $(wc -l <"$folder/calls") -eq 1 ] && report $KINDS || exec sleep 60 ;;
 some) printf 'common -1\ncommon %s\ncommon 18446744073709551616\ncommon\n' $KINDS && report $((KINDS - 1)) ;;
 esac
 )";
@@ -131,6 +133,22 @@ TEST_F(Helpers, LeaveAMarkOnlyOnceEveryKindHasBeenReported) {
     }
     WarmUp();
     EXPECT_EQ(HelpersOf(Options("all")), 0U);
+}
+
+// For a program that it finds in its cache, the driver makes other code than for one that it compiles, and the app
+// finds them all there: a share counts as drawn once a second helper has drawn it.
+TEST_F(Helpers, DrawEachShareAgainInANewProcessAndReportWhatThatOneDrew) {
+    {
+        const Start start(_clock, Options("once"));
+        ASSERT_TRUE(RunUntil([&] { return Lines("calls").size() == 2; }));
+        EXPECT_EQ(Lines("calls").at(0), Lines("calls").at(1));
+        EXPECT_FALSE(start.Gate.AllowsCommon(0)) << "reported by the first helper";
+    }
+    QFile::remove(_folder.filePath("calls"));
+    Start start(_clock, Options("all"));
+    ASSERT_TRUE(RunUntil([&] { return HasEnded(start); }));
+    EXPECT_EQ(Lines("calls").size(), 2);
+    EXPECT_TRUE(start.Gate.AllReported());
 }
 
 TEST_F(Helpers, TakeTheMarkForOneBuildEffectsDriverAndItsCacheAlone) {
