@@ -197,6 +197,7 @@ void WarmUpHelpers::StartHelper(std::size_t share, Round round) {
             const bool drewAll =
                 status == QProcess::NormalExit && code == 0 && std::ranges::includes(*reported, _shares[share]);
             if (round == Round::First && drewAll && !_patienceIsOver) {
+                for (const std::size_t index : *reported) _gate.ReportDrawnOnce(index);
                 StartHelper(share, Round::Again);
                 return;
             }

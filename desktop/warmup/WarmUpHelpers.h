@@ -67,7 +67,7 @@ private:
     bool TakeLock();
     /// Each share is drawn twice, by two helpers in turn: for a program that it finds in its cache, the driver makes
     /// other code than for one that it compiles, and the app is always such a later process. The kinds of a share are
-    /// reported once the second has drawn them.
+    /// reported once the second has drawn them; a scene that needs one may have it drawn after the first.
     enum class Round { First, Again };
     /// The kinds that one helper draws, by their places in the list of common kinds.
     using Share = std::vector<std::size_t>;

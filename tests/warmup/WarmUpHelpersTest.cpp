@@ -143,6 +143,7 @@ TEST_F(Helpers, DrawEachShareAgainInANewProcessAndReportWhatThatOneDrew) {
         ASSERT_TRUE(RunUntil([&] { return Lines("calls").size() == 2; }));
         EXPECT_EQ(Lines("calls").at(0), Lines("calls").at(1));
         EXPECT_FALSE(start.Gate.AllowsCommon(0)) << "reported by the first helper";
+        EXPECT_TRUE(start.Gate.AllowsNeeded(0));
     }
     QFile::remove(_folder.filePath("calls"));
     Start start(_clock, Options("all"));

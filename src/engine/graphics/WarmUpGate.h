@@ -17,11 +17,16 @@ namespace kavrel {
 /// The app owns it; the port's helpers feed it. Without them, as on a phone, it is open from the start.
 class WarmUpGate {
 public:
-    explicit WarmUpGate(std::size_t kinds) : _reported(kinds, false) {}
+    explicit WarmUpGate(std::size_t kinds) : _reported(kinds, false), _drawnOnce(kinds, false) {}
 
     /// Holds each kind back until it is reported, or until `Open`.
     void Close() { _isOpen = false; }
-    /// A helper has drawn kind `index`. One out of range is ignored.
+    /// A first helper has drawn kind `index`: the driver's cache holds its programs as the driver compiled them, though
+    /// not all that it makes of them in a later process. A scene that needs the kind need not wait any longer for it.
+    /// One out of range is ignored.
+    void ReportDrawnOnce(std::size_t index);
+    /// A helper has drawn kind `index`, and the driver's cache holds all that the app makes of it. One out of range is
+    /// ignored.
     void Report(std::size_t index);
     /// Lets every kind through.
     void Open() { _isOpen = true; }
@@ -33,12 +38,16 @@ public:
 
     bool WarmsAhead() const { return _warmsAhead; }
     bool IsOpen() const { return _isOpen; }
+    /// Whether kind `index` may be drawn ahead of need.
     bool AllowsCommon(std::size_t index) const;
+    /// Whether kind `index` may be drawn for a scene that needs it.
+    bool AllowsNeeded(std::size_t index) const;
     /// Whether every kind has been reported drawn.
     bool AllReported() const;
 
 private:
     std::vector<bool> _reported;
+    std::vector<bool> _drawnOnce;
     bool _isOpen = true;
     bool _warmsAhead = true;
 };

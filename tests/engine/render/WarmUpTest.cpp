@@ -143,6 +143,28 @@ TEST_F(Idle, DrawsEachCommonKindAsSoonAsItIsReportedWhateverComesBeforeIt) {
     EXPECT_EQ(FramesDrawn(30), 2);
 }
 
+// The driver's cache holds all that the app makes of a kind only once a second helper has drawn it; a scene that needs
+// it does not wait for that.
+TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceItIsReported) {
+    const auto common = render::CommonVariants();
+    const auto plain = static_cast<std::size_t>(
+        std::ranges::find(common, ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}) - common.begin());
+    ASSERT_LT(plain, common.size());
+    _gate.Close();
+    ASSERT_EQ(FramesDrawn(30), 1) << "the view's own first drawing";
+    _gate.ReportDrawnOnce(plain);
+    EXPECT_EQ(FramesDrawn(30), 0);
+
+    Scene& scene = _engine.LoadSceneAdditive("Scene", [](Scene&) { return nullptr; });
+    scene.CreateObject("Camera").AddComponent<Camera>();
+    SceneObject& quad = scene.CreateObject("Quad");
+    quad.SetPosition({0, 0, 2});
+    quad.AddComponent<MeshRenderer>(Primitives::Quad(Vec2(0.2F)), Shaders::MakeStandard(Red));
+    FramesDrawn(1);
+    for (int frame = 0; frame < 30 && !_view.IsComplete(); ++frame) FramesDrawn(1);
+    EXPECT_TRUE(_view.IsComplete());
+}
+
 // What a scene needs is then made when it first needs it.
 TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
     _gate.WarmNothingAhead();

@@ -43,10 +43,12 @@ void WarmUp::ForgetWhatIsReady() {
     _materials.ForgetWhatIsReady();
 }
 
-bool WarmUp::IsLetThrough(const ShaderVariant& variant) const {
+bool WarmUp::IsLetThrough(const ShaderVariant& variant, bool needed) const {
     // A common variant waits until the helpers have drawn it, and the driver's cache has its program.
     const auto common = std::ranges::find(_common, variant);
-    return !_gate || common == _common.end() || _gate->AllowsCommon(static_cast<std::size_t>(common - _common.begin()));
+    if (!_gate || common == _common.end()) return true;
+    const auto index = static_cast<std::size_t>(common - _common.begin());
+    return needed ? _gate->AllowsNeeded(index) : _gate->AllowsCommon(index);
 }
 
 bool WarmUp::Step(bool smoothEdges, bool idle) {
@@ -55,7 +57,6 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
     const bool warmsAhead = !_gate || _gate->WarmsAhead();
-    const auto isLetThrough = [this](const ShaderVariant& variant) { return IsLetThrough(variant); };
 
     const bool isFirst = !_smoothEdges.has_value();
     const bool viewChanges = _smoothEdges != smoothEdges;
@@ -73,16 +74,17 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
         if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
     } else if (!_waiting.empty()) {
         // The first that is let through, in whatever order the helpers report them.
-        const auto next = std::ranges::find_if(_waiting, isLetThrough);
+        const auto next = std::ranges::find_if(
+            _waiting, [this](const ShaderVariant& variant) { return IsLetThrough(variant, true); });
         drew = next != _waiting.end() && Draw(*next);
         if (drew) _waiting.erase(next);
     } else if (idle && warmsAhead && _nextCommon < _common.size()) {
         if (_idleFrames < StartAfter) {
             ++_idleFrames;
         } else {
-            const auto next =
-                std::find_if(_common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
-                             [&](const ShaderVariant& variant) { return !IsReady(variant) && isLetThrough(variant); });
+            const auto next = std::find_if(
+                _common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
+                [&](const ShaderVariant& variant) { return !IsReady(variant) && IsLetThrough(variant, false); });
             drew = next != _common.end() && Draw(*next);
         }
     }

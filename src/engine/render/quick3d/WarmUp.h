@@ -40,7 +40,8 @@ public:
     bool DrawsView() const { return _drawsView; }
 
 private:
-    bool IsLetThrough(const ShaderVariant& variant) const;
+    /// Whether the gate lets the variant through, `needed` by a scene or ahead of need.
+    bool IsLetThrough(const ShaderVariant& variant, bool needed) const;
     /// Draws a stand-in of the variant out of sight, if the frame has room for it.
     bool Draw(const ShaderVariant& variant);
 
