@@ -1,4 +1,5 @@
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include <gmock/gmock.h>
@@ -22,15 +23,20 @@ using testing::IsEmpty;
 /// The real client against a real server that knows the session "abc", whose product id names its timestamp.
 struct SessionServiceTest : testing::Test {
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(Lock);
-        Targets.push_back(request.target.substr(std::string("/session/v1/").size()));
+        std::unique_lock lock(Lock);
+        const std::string target = request.target.substr(std::string("/session/v1/").size());
+        Targets.push_back(target);
+        if (target == "abc" && ++DocumentRequests == 1 && HoldFirstDocument) {
+            DocumentAsked.wait_for(lock, 5s, [this] { return DocumentRequests > 1; });
+        }
+        DocumentAsked.notify_all();
         const std::string timestamp = std::to_string(Timestamp);
         response.status = 404;
         if (Timestamp == 0) return;
-        if (Targets.back() == "abc/timestamp") {
+        if (target == "abc/timestamp") {
             response.status = 200;
             response.body = timestamp + "\n";
-        } else if (Targets.back() == "abc" && request.get_header_value("ProductId") == "Kavrel AR") {
+        } else if (target == "abc" && request.get_header_value("ProductId") == "Kavrel AR") {
             response.status = DocumentStatus;
             response.body = R"({"ProductId": ")" + timestamp + "\"}";
         }
@@ -54,6 +60,10 @@ struct SessionServiceTest : testing::Test {
 
     std::mutex Lock;
     std::vector<std::string> Targets;
+    /// When set, the first request for the document is answered once a second one has come, or after 5 s.
+    bool HoldFirstDocument = false;
+    int DocumentRequests = 0;
+    std::condition_variable DocumentAsked;
     std::atomic_int Timestamp = 5;
     std::atomic_int DocumentStatus = 200;
     test::TestServer Server{[this](httplib::Server& server) {
@@ -92,6 +102,8 @@ TEST_F(SessionServiceTest, PollsAtTheIntervalAndHandsOutOnlyNewerDocuments) {
 }
 
 TEST_F(SessionServiceTest, TheJoinAndTheFirstPollBothHandOutButPollsNeverOverlap) {
+    // The poll asks for the document before the join has it, whatever the load.
+    HoldFirstDocument = true;
     Integration.ConnectOrJoinSession("code:abc");
     EXPECT_TRUE(Integration.HasConnectedSession());
     Integration.Tick();

@@ -123,6 +123,19 @@ protected:
         }
         return drawn;
     }
+    /// A scene that needs the plain kind: a red quad before its camera.
+    void ShowAQuad() {
+        Scene& scene = _engine.LoadSceneAdditive("Scene", [](Scene&) { return nullptr; });
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        SceneObject& quad = scene.CreateObject("Quad");
+        quad.SetPosition({0, 0, 2});
+        quad.AddComponent<MeshRenderer>(Primitives::Quad(Vec2(0.2F)), Shaders::MakeStandard(Red));
+    }
+    /// Runs frames until the picture shows the whole scene; false if it does not within 30.
+    bool Completes() {
+        for (int frame = 0; frame < 30 && !_view.IsComplete(); ++frame) FramesDrawn(1);
+        return _view.IsComplete();
+    }
 
     Clock _clock;
     Engine _engine{_clock};
@@ -155,14 +168,9 @@ TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceI
     _gate.ReportDrawnOnce(plain);
     EXPECT_EQ(FramesDrawn(30), 0);
 
-    Scene& scene = _engine.LoadSceneAdditive("Scene", [](Scene&) { return nullptr; });
-    scene.CreateObject("Camera").AddComponent<Camera>();
-    SceneObject& quad = scene.CreateObject("Quad");
-    quad.SetPosition({0, 0, 2});
-    quad.AddComponent<MeshRenderer>(Primitives::Quad(Vec2(0.2F)), Shaders::MakeStandard(Red));
+    ShowAQuad();
     FramesDrawn(1);
-    for (int frame = 0; frame < 30 && !_view.IsComplete(); ++frame) FramesDrawn(1);
-    EXPECT_TRUE(_view.IsComplete());
+    EXPECT_TRUE(Completes());
 }
 
 // What a scene needs is then made when it first needs it.
@@ -170,14 +178,9 @@ TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
     _gate.WarmNothingAhead();
     EXPECT_EQ(FramesDrawn(60), 0);
 
-    Scene& scene = _engine.LoadSceneAdditive("Scene", [](Scene&) { return nullptr; });
-    scene.CreateObject("Camera").AddComponent<Camera>();
-    SceneObject& quad = scene.CreateObject("Quad");
-    quad.SetPosition({0, 0, 2});
-    quad.AddComponent<MeshRenderer>(Primitives::Quad(Vec2(0.2F)), Shaders::MakeStandard(Red));
+    ShowAQuad();
     EXPECT_GT(FramesDrawn(1), 0);
-    for (int frame = 0; frame < 30 && !_view.IsComplete(); ++frame) FramesDrawn(1);
-    EXPECT_TRUE(_view.IsComplete());
+    EXPECT_TRUE(Completes());
 }
 
 // Once the window's graphics are made anew, nothing of the view's own drawing is left either.
