@@ -10,10 +10,9 @@
 /// The side of a warm-up helper (`WarmUpHelpers`): a process of the app's executable that draws a share of the common
 /// kinds of material off screen, with no window shown, and reports each kind on its standard output once drawn.
 ///
-/// It draws its share twice, each time with a graphics context of its own, and reports only after the second. The
-/// driver's first compile of a shader on an empty cache works from the shader as it was just built; every later
-/// process reads it back from the cache, and for some programs that makes other keys. The second drawing is as the
-/// app's will be.
+/// It draws its share twice, each time with a graphics context of its own, and reports only after the second: the
+/// second context leaves the driver's cache more of what it makes of the programs. What a later process makes of a
+/// program that it reads back from the cache, as the app does, takes a helper of its own (`WarmUpHelpers`).
 namespace kavrel::OffscreenHelper {
 
 /// The internal command-line option that makes the app's executable a helper. The number of the share follows it,

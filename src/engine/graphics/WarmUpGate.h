@@ -9,10 +9,10 @@ namespace kavrel {
 /// A kind is counted by its place in the renderer's list of common kinds.
 ///
 /// The graphics driver keeps what it compiles in a cache on disk that all of the machine's processes share. Where a
-/// port has helper processes draw the common kinds first, on other cores, the app's warm-up draws each only once it is
-/// reported, and then finds its program in that cache rather than compiling it while the menu waits. Where the driver
-/// keeps nothing, drawing ahead of need only moves the compiling into frames that the user sees: then nothing is
-/// drawn ahead, and each kind is made when a scene first needs it.
+/// port has helper processes draw the common kinds first, on other cores, the app's warm-up draws each ahead of need
+/// only once it is reported, and then finds its program in that cache rather than compiling it while the menu waits.
+/// Where the driver keeps nothing, drawing ahead of need only moves the compiling into frames that the user sees: then
+/// nothing is drawn ahead, and each kind is made when a scene first needs it.
 ///
 /// The app owns it; the port's helpers feed it. Without them, as on a phone, it is open from the start.
 class WarmUpGate {

@@ -154,12 +154,13 @@ void Stage::HandOver() {
             _warmUp.Request(variant);
             return true;
         }
-        if (!_viewport.Budget.Allows(HandOverCost(image))) return false;
+        const qint64 cost = HandOverCost(image);
+        if (!_viewport.Budget.Allows(cost)) return false;
         if (used == _readers.size()) _readers.push_back(_viewport.Create("unlitMaterial"));
         QQuick3DObject& reader = *_readers[used++];
         GpuMaterials::ApplyState(reader, variant);
         read(reader, image.Handle());
-        _outOfSight.Draw(reader, HandOverCost(image));
+        _outOfSight.Draw(reader, cost);
         image.IsReady = true;
         return true;
     };
