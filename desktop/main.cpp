@@ -16,6 +16,7 @@
 #include "simulator/script/ScriptRunner.h"
 #include "warmup/OffscreenHelper.h"
 #include "warmup/WarmUpHelpers.h"
+#include "warmup/WindowGraphics.h"
 
 namespace kavrel {
 namespace {
@@ -32,7 +33,7 @@ Task<> PlayAndExit(ScriptRunner* runner, Script script) {
     }
 }
 
-int Run(const CommandLine& options) {
+int Run(const CommandLine& options, WindowGraphics& graphics) {
     std::optional<Script> script;
     if (options.ScriptFile) script = Script::Parse(*options.ScriptFile, Files::Read(*options.ScriptFile));
 
@@ -69,6 +70,7 @@ int Run(const CommandLine& options) {
         runner.emplace(phone, window, app.GetEngine(), app.GetFrameLoop());
         Spawn(PlayAndExit(&*runner, std::move(*script)));
     }
+    graphics.HandTo(window.Window());
     window.Window().show();
     window.Window().requestActivate();
     return QGuiApplication::exec();
@@ -99,8 +101,10 @@ int main(int argc, char** argv) {
             return CommandLine::Parse(QCoreApplication::arguments());
         }();
         const QGuiApplication application(argc, argv);
+        // Outlives the window, which draws with it.
+        WindowGraphics graphics;
         Fonts::Install();
-        return Run(options);
+        return Run(options, graphics);
     } catch (const std::exception& error) {
         Log::Error(BuildInfo::ProductName() + " cannot start: " + error.what());
         return EXIT_FAILURE;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QThread>
+
+class QQuickWindow;
+
+namespace kavrel {
+
+/// The graphics context that the window draws with, made as the app starts, while the app builds its scenes. Meanwhile,
+/// on a thread of its own, the driver makes in it what it makes once for each context and keeps in no cache: Mesa's
+/// software renderer compiles its generator of mip maps there, 140 to 170 ms, which the first map with mip maps would
+/// otherwise add to the frame that draws it, the app's first.
+class WindowGraphics {
+public:
+    /// Starts at once. Needs a `QGuiApplication`.
+    WindowGraphics();
+    WindowGraphics(const WindowGraphics&) = delete;
+    WindowGraphics& operator=(const WindowGraphics&) = delete;
+    ~WindowGraphics();
+
+    /// Waits for the thread, then has `window`, not yet shown, draw with the context, where that was made and is of the
+    /// format that the window asks for. Otherwise the window makes its own, as it would without this.
+    void HandTo(QQuickWindow& window);
+
+    /// What the window draws with once handed to it.
+    const QOpenGLContext& Context() const { return _context; }
+    /// The format of the context: the one that Qt Quick asks for by default.
+    static QSurfaceFormat Format();
+
+private:
+    void Prepare();
+
+    QOffscreenSurface _surface;
+    QOpenGLContext _context;
+    std::unique_ptr<QThread> _thread;
+    // Written by the thread, read once it has ended.
+    bool _isPrepared = false;
+};
+
+}  // namespace kavrel
