@@ -54,16 +54,26 @@ void WindowGraphics::Prepare() {
 }
 
 void WindowGraphics::HandTo(QQuickWindow& window) {
-    _thread->wait();
-    if (!_isPrepared) {
-        Log::Warning("The window's graphics could not be made ahead; it makes its own");
-        return;
-    }
     if (window.requestedFormat() != Format()) {
         Log::Warning("The window asks for graphics of another format than were made ahead; it makes its own");
         return;
     }
-    window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&_context));
+    // The window makes its graphics when it is first exposed, after what it does on being shown, so the thread has
+    // till then.
+    _window = &window;
+    window.installEventFilter(this);
+}
+
+bool WindowGraphics::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _window || event->type() != QEvent::Expose) return false;
+    _window->removeEventFilter(this);
+    _thread->wait();
+    if (_isPrepared) {
+        _window->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&_context));
+    } else {
+        Log::Warning("The window's graphics could not be made ahead; it makes its own");
+    }
+    return false;
 }
 
 }  // namespace kavrel

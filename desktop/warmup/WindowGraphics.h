@@ -14,7 +14,7 @@ namespace kavrel {
 /// on a thread of its own, the driver makes in it what it makes once for each context and keeps in no cache: Mesa's
 /// software renderer compiles its generator of mip maps there, 140 to 170 ms, which the first map with mip maps would
 /// otherwise add to the frame that draws it, the app's first.
-class WindowGraphics {
+class WindowGraphics : public QObject {
 public:
     /// Starts at once. Needs a `QGuiApplication`.
     WindowGraphics();
@@ -22,8 +22,8 @@ public:
     WindowGraphics& operator=(const WindowGraphics&) = delete;
     ~WindowGraphics();
 
-    /// Waits for the thread, then has `window`, not yet shown, draw with the context, where that was made and is of the
-    /// format that the window asks for. Otherwise the window makes its own, as it would without this.
+    /// Has `window`, not yet shown, draw with the context, where that is of the format that the window asks for and was
+    /// made: the window waits for the thread as it is first exposed. Otherwise it makes its own, as without this.
     void HandTo(QQuickWindow& window);
 
     /// What the window draws with once handed to it.
@@ -31,12 +31,16 @@ public:
     /// The format of the context: the one that Qt Quick asks for by default.
     static QSurfaceFormat Format();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Prepare();
 
     QOffscreenSurface _surface;
     QOpenGLContext _context;
     std::unique_ptr<QThread> _thread;
+    QQuickWindow* _window = nullptr;
     // Written by the thread, read once it has ended.
     bool _isPrepared = false;
 };
