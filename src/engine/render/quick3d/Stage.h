@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Snapshot.h"
+#include "engine/render/quick3d/FirstBake.h"
 #include "engine/render/quick3d/GpuLighting.h"
 #include "engine/render/quick3d/GpuMaterials.h"
 #include "engine/render/quick3d/GpuMesh.h"
@@ -70,6 +71,8 @@ private:
     void Rehearse();
 
     // Each member refers only to those above it.
+    // First, so that its thread has the time that the view takes to be made.
+    FirstBake _firstBake;
     Viewport _viewport;
     GpuLighting _lighting{_viewport};
     GpuMaterials _materials{_viewport};
