@@ -45,6 +45,18 @@ TEST(WarmUpVariants, EachStandInIsOfItsVariantAndNoneComesTwice) {
     EXPECT_EQ(std::set(variants.begin(), variants.end()).size(), variants.size());
 }
 
+// The app compiles its program itself, before the helpers' cache has it; the driver would then compile each other
+// reading of that program's maps anew when the app draws it, in a frame of the menu.
+TEST(WarmUpVariants, TheOneDrawnWithTheViewIsCommonAndItsProgramReadsItsMapsOneWayAlone) {
+    const ShaderVariant first = render::DrawnWithTheView();
+    const auto variants = render::CommonVariants();
+    EXPECT_NE(std::ranges::find(variants, first), variants.end());
+    for (const ShaderVariant& variant : variants) {
+        if (variant.Shader == first.Shader && variant.Blending == first.Blending)
+            EXPECT_TRUE(variant.Maps == first.Maps);
+    }
+}
+
 // The kinds of material that the scenes make; one of a new kind would be compiled while a scene first shows it.
 TEST(WarmUpVariants, CoverTheMaterialsThatTheScenesMake) {
     using Wrap = Texture::WrapMode;
@@ -159,14 +171,6 @@ TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceI
     ShowAQuad();
     FramesDrawn(1);
     EXPECT_TRUE(Completes());
-}
-
-// The view's own first drawing takes no model along, which the helpers have not yet drawn.
-TEST_F(Idle, DrawsNoKindWithTheViewBeforeItIsReported) {
-    _gate.Close();
-    ASSERT_EQ(FramesDrawn(30), 1) << "the view's own first drawing";
-    for (std::size_t kind = 0; kind < _kinds; ++kind) _gate.Report(kind);
-    EXPECT_EQ(FramesDrawn(60), static_cast<int>(_kinds));
 }
 
 // What a scene needs is then made when it first needs it.

@@ -58,16 +58,19 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
     const bool warmsAhead = !_gate || _gate->WarmsAhead();
 
+    const bool isFirst = !_smoothEdges.has_value();
     const bool viewChanges = _smoothEdges != smoothEdges;
     _drawsView = false;
     bool drew = false;
     if (viewChanges) {
-        // The view's own first drawing, and that of its effects, is a step of its own, in the app's first frame, which
-        // draws into the window for the first time too; where nothing is drawn ahead of need, it is part of the first
-        // frame that needs it. No model is drawn with it: each waits for the helpers, as it would in any other frame.
+        // The view's own first drawing, and that of its effects, is a step of its own; where nothing is drawn ahead of
+        // need, it is part of the first that needs it.
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
         _drawsView = warmsAhead || !_waiting.empty();
+        // The first drawing of a model, the other costliest, joins it in the app's first frame, which takes its time
+        // anyway, so that no frame of the menu freezes.
+        if (isFirst && idle && warmsAhead && _waiting.empty()) Draw(DrawnWithTheView());
         if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
     } else if (!_waiting.empty()) {
         // The first that is let through, in whatever order the helpers report them.
