@@ -10,11 +10,12 @@ FirstBake::FirstBake()
           QShaderBaker baker;
           baker.setGeneratedShaders({{QShader::SpirvShader, QShaderVersion(100)}});
           baker.setGeneratedShaderVariants({QShader::StandardShader});
-          baker.setSourceString("#version 440\n"
-                                "layout(location = 0) in vec3 position;\n"
-                                "layout(std140, binding = 0) uniform Block { mat4 toClip; };\n"
-                                "void main() { gl_Position = toClip * vec4(position, 1.0); }\n",
-                                QShader::VertexStage);
+          baker.setSourceString(
+              "#version 440\n"
+              "layout(location = 0) in vec3 position;\n"
+              "layout(std140, binding = 0) uniform Block { mat4 toClip; };\n"
+              "void main() { gl_Position = toClip * vec4(position, 1.0); }\n",
+              QShader::VertexStage);
           baker.bake();
       }) {}
 
