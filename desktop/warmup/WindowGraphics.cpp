@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QOpenGLFunctions>
 #include <QQuickGraphicsDevice>
 #include <QQuickWindow>

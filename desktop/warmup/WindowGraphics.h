@@ -20,7 +20,7 @@ public:
     WindowGraphics();
     WindowGraphics(const WindowGraphics&) = delete;
     WindowGraphics& operator=(const WindowGraphics&) = delete;
-    ~WindowGraphics();
+    ~WindowGraphics() override;
 
     /// Has `window`, not yet shown, draw with the context, where that is of the format that the window asks for and was
     /// made: the window waits for the thread as it is first exposed. Otherwise it makes its own, as without this.
