@@ -51,6 +51,8 @@ void WindowGraphics::Prepare() {
         _context.doneCurrent();
         _isPrepared = true;
     }
+    // Its share group is made with it, here, and is deleted at once only on the thread that it belongs to.
+    if (_context.shareGroup()) _context.shareGroup()->moveToThread(gui);
     _context.moveToThread(gui);
 }
 
