@@ -63,7 +63,7 @@ int Run(const CommandLine& options, WindowGraphics& graphics) {
          .Folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
          .SmoothEdges = app.SmoothsEdges(),
          .Cores = QThread::idealThreadCount(),
-         .Driver = GraphicsDriver::OfThisMachine(QProcessEnvironment::systemEnvironment())});
+         .Driver = GraphicsDriver::OfThisMachine(QProcessEnvironment::systemEnvironment(), graphics.DriverName())});
     const Connection walking =
         app.GetFrameLoop().FrameEnded.Connect([&](const FrameTiming&) { window.Legs().Advance(clock.DeltaTime()); });
     if (script) {

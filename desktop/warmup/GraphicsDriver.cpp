@@ -17,11 +17,7 @@ QString NameOfDriver() {
     surface.create();
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface)) return {};
-    QOpenGLFunctions& gl = *context.functions();
-    const auto text = [&](GLenum name) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(gl.glGetString(name)));
-    };
-    const QString name = text(GL_VENDOR) + " | " + text(GL_RENDERER) + " | " + text(GL_VERSION);
+    const QString name = GraphicsDriver::NameIn(context);
     context.doneCurrent();
     return name;
 }
@@ -34,8 +30,20 @@ bool IsSet(const QProcessEnvironment& environment, const QString& name) {
 
 }  // namespace
 
+QString GraphicsDriver::NameIn(QOpenGLContext& context) {
+    QOpenGLFunctions& gl = *context.functions();
+    const auto text = [&](GLenum name) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(gl.glGetString(name)));
+    };
+    return text(GL_VENDOR) + " | " + text(GL_RENDERER) + " | " + text(GL_VERSION);
+}
+
 GraphicsDriver GraphicsDriver::OfThisMachine(const QProcessEnvironment& environment) {
-    GraphicsDriver driver{.Name = NameOfDriver()};
+    return OfThisMachine(environment, NameOfDriver());
+}
+
+GraphicsDriver GraphicsDriver::OfThisMachine(const QProcessEnvironment& environment, const QString& name) {
+    GraphicsDriver driver{.Name = name};
     if (!driver.Name.contains("Mesa")) {
         // Another driver's cache is its own business: assume that it keeps one, where nobody can tell.
         driver.KeepsCache = true;

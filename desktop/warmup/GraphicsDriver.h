@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QOpenGLContext>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -20,6 +21,10 @@ struct GraphicsDriver {
     /// `MESA_SHADER_CACHE_DIR`, else under the user's cache folder, and none at all with `MESA_SHADER_CACHE_DISABLE`
     /// or where that folder cannot be made.
     static GraphicsDriver OfThisMachine(const QProcessEnvironment& environment);
+    /// The same, for the driver that `name` names, as read from a graphics context of the app's.
+    static GraphicsDriver OfThisMachine(const QProcessEnvironment& environment, const QString& name);
+    /// The driver's maker, renderer and version, as `context`, current, tells them.
+    static QString NameIn(QOpenGLContext& context);
 };
 
 /// Tells a folder from one made later in its place, by its file system's node and its time of birth. Empty where

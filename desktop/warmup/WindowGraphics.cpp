@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 
 #include "platform/Log.h"
+#include "warmup/GraphicsDriver.h"
 
 namespace kavrel {
 
@@ -36,7 +37,9 @@ QSurfaceFormat WindowGraphics::Format() {
 
 void WindowGraphics::Prepare() {
     QThread* const gui = QCoreApplication::instance()->thread();
-    if (_context.create() && _context.makeCurrent(&_surface)) {
+    const bool isCurrent = _context.create() && _context.makeCurrent(&_surface);
+    _nameFound.set_value(isCurrent ? GraphicsDriver::NameIn(_context) : QString());
+    if (isCurrent) {
         // A map of 4 x 4 has the generator read both the whole map and one of its smaller levels, which it compiles
         // apart.
         QOpenGLFunctions& gl = *_context.functions();

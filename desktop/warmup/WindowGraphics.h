@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include <QOffscreenSurface>
@@ -26,6 +27,9 @@ public:
     /// made: the window waits for the thread as it is first exposed. Otherwise it makes its own, as without this.
     void HandTo(QQuickWindow& window);
 
+    /// The driver's maker, renderer and version, as the context tells them once made; empty where it cannot be made.
+    /// Waits for that part of the thread alone.
+    QString DriverName() const { return _driverName.get(); }
     /// What the window draws with once handed to it.
     const QOpenGLContext& Context() const { return _context; }
     /// The format of the context: the one that Qt Quick asks for by default.
@@ -39,6 +43,8 @@ private:
 
     QOffscreenSurface _surface;
     QOpenGLContext _context;
+    std::promise<QString> _nameFound;
+    std::shared_future<QString> _driverName = _nameFound.get_future().share();
     std::unique_ptr<QThread> _thread;
     QQuickWindow* _window = nullptr;
     // Written by the thread, read once it has ended.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "warmup/GraphicsDriver.h"
 #include "warmup/WindowGraphics.h"
 
 namespace kavrel::test {
@@ -37,6 +38,14 @@ TEST(WindowGraphics, TheWindowDrawsWithTheContextMadeAhead) {
     EXPECT_EQ(red.Shown(), qRgb(255, 0, 0));
     EXPECT_EQ(red.DrawsWith, &graphics.Context());
     EXPECT_TRUE(log.Lines().filter("graphics").isEmpty()) << log.Lines().join('\n').toStdString();
+}
+
+// The warm-up's helpers need the driver's name, which the context made ahead spares a context of their own.
+TEST(WindowGraphics, NameTheDriverAsAContextOfItsOwnWould) {
+    const WindowGraphics graphics;
+    const QString name = graphics.DriverName();
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_EQ(name, GraphicsDriver::OfThisMachine(QProcessEnvironment()).Name);
 }
 
 // One that asks for another format than was made ahead makes its own, as without it.
