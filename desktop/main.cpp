@@ -62,6 +62,7 @@ int Run(const CommandLine& options, WindowGraphics& graphics) {
          // Beside what Qt keeps of the compiled QML.
          .Folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
          .SmoothEdges = app.SmoothsEdges(),
+         .ViewSize = (QSizeF(phone.Body.ScreenSize) * window.Window().devicePixelRatio()).toSize(),
          .Cores = QThread::idealThreadCount(),
          .Driver = GraphicsDriver::OfThisMachine(QProcessEnvironment::systemEnvironment(), graphics.DriverName())});
     const Connection walking =

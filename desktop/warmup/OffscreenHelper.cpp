@@ -18,8 +18,10 @@
 namespace kavrel::OffscreenHelper {
 namespace {
 
-/// The picture that nobody sees.
-constexpr int Side = 16;
+/// The sides of the picture that nobody sees, as the view's are or are not powers of two; the longest accepted.
+constexpr int PowerOfTwoSide = 16;
+constexpr int OtherSide = 18;
+constexpr int LongestSide = 64;
 constexpr QByteArrayView Prefix = "common ";
 
 void Render(QQuickRenderControl& control) {
@@ -31,10 +33,10 @@ void Render(QQuickRenderControl& control) {
 }
 
 /// Draws the share once, into a texture of its own graphics context.
-bool DrawOnce(QQmlEngine& qml, const std::vector<std::size_t>& share, bool smoothEdges) {
+bool DrawOnce(QQmlEngine& qml, const std::vector<std::size_t>& share, bool smoothEdges, QSize size) {
     QQuickRenderControl control;
     QQuickWindow window(&control);
-    window.resize(Side, Side);
+    window.resize(size);
     if (!control.initialize()) return false;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context) return false;
@@ -42,13 +44,25 @@ bool DrawOnce(QQmlEngine& qml, const std::vector<std::size_t>& share, bool smoot
     GLuint target = 0;
     gl.glGenTextures(1, &target);
     gl.glBindTexture(GL_TEXTURE_2D, target);
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
-    window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target, {Side, Side}));
+    window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(target, size));
 
     // Sized at once: a view with effects cannot draw into nothing.
-    window.contentItem()->setSize({Side, Side});
+    window.contentItem()->setSize(size);
     return App::DrawWarmUpOffscreen(qml, *window.contentItem(), share, smoothEdges, [&] { Render(control); });
+}
+
+/// The size of an argument such as `18x18`; none for one that is no size to draw at.
+std::optional<QSize> ReadSize(const QString& text) {
+    const QStringList sides = text.split('x');
+    if (sides.size() != 2) return std::nullopt;
+    bool isWidth = false;
+    bool isHeight = false;
+    const QSize size(sides[0].toInt(&isWidth), sides[1].toInt(&isHeight));
+    const auto fits = [](int side) { return side > 0 && side <= LongestSide; };
+    if (!isWidth || !isHeight || !fits(size.width()) || !fits(size.height())) return std::nullopt;
+    return size;
 }
 
 }  // namespace
@@ -58,12 +72,13 @@ int Run(const QStringList& arguments) {
     bool isCount = false;
     const uint share = arguments.value(0).toUInt(&isShare);
     const uint count = arguments.value(1).toUInt(&isCount);
-    if (!isShare || !isCount || arguments.size() != 3) return EXIT_FAILURE;
+    const std::optional<QSize> size = ReadSize(arguments.value(3));
+    if (!isShare || !isCount || !size || arguments.size() != 4) return EXIT_FAILURE;
     const auto shares = App::WarmUpShares(count);
     if (share >= shares.size()) return EXIT_FAILURE;
     QQmlEngine qml;
     for (int time = 0; time < 2; ++time) {
-        if (!DrawOnce(qml, shares[share], arguments[2] == "1")) {
+        if (!DrawOnce(qml, shares[share], arguments[2] == "1", *size)) {
             Log::Warning(QStringLiteral("The warm-up cannot be drawn off screen."));
             return EXIT_FAILURE;
         }
@@ -71,6 +86,14 @@ int Run(const QStringList& arguments) {
     for (const std::size_t index : shares[share]) std::fputs(Report(index).constData(), stdout);
     std::fflush(stdout);
     return EXIT_SUCCESS;
+}
+
+QSize DrawnSize(QSize view) {
+    const auto side = [](int length) {
+        const bool isPowerOfTwo = length > 0 && (length & (length - 1)) == 0;
+        return isPowerOfTwo ? PowerOfTwoSide : OtherSide;
+    };
+    return {side(view.width()), side(view.height())};
 }
 
 QByteArray Report(std::size_t index) {

@@ -121,11 +121,11 @@ std::optional<QByteArray> WarmUpHelpers::MarkText() const {
         cache = FolderIdentity(_options.Driver.CacheFolder);
         if (cache.isEmpty()) return std::nullopt;
     }
-    return MarkHeading.toByteArray() + QStringLiteral("build %1 %2\nedges %3\ndriver %4\ncache %5\n")
-                                           .arg(QCoreApplication::applicationVersion(),
-                                                QString::fromLatin1(App::WarmUpKindsKey()),
-                                                _options.SmoothEdges ? "smooth" : "sharp", _options.Driver.Name, cache)
-                                           .toUtf8();
+    return MarkHeading.toByteArray() +
+           QStringLiteral("build %1 %2\nedges %3\nview %4\ndriver %5\ncache %6\n")
+               .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(App::WarmUpKindsKey()),
+                    _options.SmoothEdges ? "smooth" : "sharp", DrawnSize(), _options.Driver.Name, cache)
+               .toUtf8();
 }
 
 bool WarmUpHelpers::MarkHolds() {
@@ -214,8 +214,13 @@ void WarmUpHelpers::StartHelper(std::size_t share, Round round) {
     });
     process.start(_options.Executable,
                   {OffscreenHelper::Option, QString::number(share), QString::number(_shares.size()),
-                   QString::number(int(_options.SmoothEdges))},
+                   QString::number(int(_options.SmoothEdges)), DrawnSize()},
                   QIODevice::ReadOnly);
+}
+
+QString WarmUpHelpers::DrawnSize() const {
+    const QSize size = OffscreenHelper::DrawnSize(_options.ViewSize);
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 void WarmUpHelpers::Read(QProcess& process, Share& reported) {

@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 
 #include "engine/graphics/WarmUpGate.h"
@@ -25,10 +26,10 @@ namespace kavrel {
 ///
 /// Helpers run only where they pay. Where the driver keeps no cache, or the user's cache folder cannot be written,
 /// nothing is drawn ahead of need at all. Once every kind has been reported, a mark in that folder says so for this
-/// build, these effects, this driver and its cache as it is now, and later starts run none while all of that holds.
-/// Two starts never run helpers at once (a lock beside the mark): the later one waits for the other's, and then reads
-/// the mark. A helper never outlives the app, however that ends; and what is not reported within `Patience` on the
-/// app's clock is no longer held back.
+/// build, these effects, a view of this kind of size, this driver and its cache as it is now, and later starts run none
+/// while all of that holds. Two starts never run helpers at once (a lock beside the mark): the later one waits for the
+/// other's, and then reads the mark. A helper never outlives the app, however that ends; and what is not reported
+/// within `Patience` on the app's clock is no longer held back.
 class WarmUpHelpers : public Referable {
 public:
     struct Options {
@@ -37,6 +38,8 @@ public:
         /// Keeps the mark and the lock: the user's cache folder.
         QString Folder;
         bool SmoothEdges = true;
+        /// The app's view, in pixels, whose size the driver's programs for its effects depend on.
+        QSize ViewSize;
         /// The machine's cores, of which the app keeps some for itself.
         int Cores = 1;
         GraphicsDriver Driver;
@@ -63,6 +66,8 @@ private:
 
     /// What the mark says when it holds; none while the driver's cache is not there.
     std::optional<QByteArray> MarkText() const;
+    /// The size at which the helpers draw, as they are told it.
+    QString DrawnSize() const;
     bool MarkHolds();
     bool TakeLock();
     /// Each share is drawn twice, by two helpers in turn: for a program that it finds in its cache, the driver makes

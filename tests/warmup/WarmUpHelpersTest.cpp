@@ -75,6 +75,7 @@ protected:
         environment.insert("KINDS", QString::number(Kinds));
         return {.Executable = _fake,
                 .Folder = _folder.filePath("cache"),
+                .ViewSize = {432, 912},
                 .Cores = cores,
                 .Driver = {.Name = "Test driver 1.0", .KeepsCache = true, .CacheFolder = _driverCache},
                 .Environment = environment};
@@ -152,7 +153,7 @@ TEST_F(Helpers, DrawEachShareAgainInANewProcessAndReportWhatThatOneDrew) {
     EXPECT_TRUE(start.Gate.AllReported());
 }
 
-TEST_F(Helpers, TakeTheMarkForOneBuildEffectsDriverAndItsCacheAlone) {
+TEST_F(Helpers, TakeTheMarkForOneBuildEffectsViewDriverAndItsCacheAlone) {
     WarmUp();
     EXPECT_EQ(HelpersOf(Options("all")), 0U);
 
@@ -172,6 +173,20 @@ TEST_F(Helpers, TakeTheMarkForOneBuildEffectsDriverAndItsCacheAlone) {
     QDir(_driverCache).removeRecursively();
     EXPECT_NE(HelpersOf(Options("all")), 0U);
     QDir().mkpath(_driverCache);
+    EXPECT_NE(HelpersOf(Options("all")), 0U);
+
+    // The driver's programs for reading a map differ as its sides are powers of two or not, and the view's effects read
+    // maps of the view's size.
+    WarmUp();
+    auto otherView = Options("all");
+    otherView.ViewSize = {640, 910};
+    EXPECT_EQ(HelpersOf(otherView), 0U) << "no side is a power of two, as in the view warmed up for";
+    otherView.ViewSize = {512, 912};
+    {
+        const Start start(_clock, otherView);
+        ASSERT_TRUE(RunUntil([&] { return HasEnded(start); }));
+    }
+    EXPECT_TRUE(Lines("calls").last().endsWith(" 16x18")) << Lines("calls").last().toStdString();
     EXPECT_NE(HelpersOf(Options("all")), 0U);
 }
 
@@ -243,9 +258,9 @@ TEST_F(Helpers, FollowTheCoresAndPassOnNoProbe) {
         int cores;
         QStringList calls;
     } cases[] = {
-        {1, {"--internal-warm-up 0 1 1"}},
-        {3, {"--internal-warm-up 0 1 1"}},
-        {4, {"--internal-warm-up 0 2 1", "--internal-warm-up 1 2 1"}},
+        {1, {"--internal-warm-up 0 1 1 18x18"}},
+        {3, {"--internal-warm-up 0 1 1 18x18"}},
+        {4, {"--internal-warm-up 0 2 1 18x18", "--internal-warm-up 1 2 1 18x18"}},
     };
     for (const auto& machine : cases) {
         QFile::remove(_folder.filePath("calls"));
