@@ -20,6 +20,10 @@ bool WarmUpGate::AllowsNeeded(std::size_t index) const {
     return AllowsCommon(index) || (index < _drawnOnce.size() && _drawnOnce[index]);
 }
 
+bool WarmUpGate::AllowsView() const {
+    return _isOpen || std::ranges::any_of(_reported, [](bool reported) { return reported; });
+}
+
 bool WarmUpGate::AllReported() const {
     return std::ranges::all_of(_reported, [](bool reported) { return reported; });
 }

@@ -42,6 +42,9 @@ public:
     bool AllowsCommon(std::size_t index) const;
     /// Whether kind `index` may be drawn for a scene that needs it.
     bool AllowsNeeded(std::size_t index) const;
+    /// Whether the view's own first drawing, with its effects, may be drawn ahead of need: a helper draws it before any
+    /// kind, so it is in the driver's cache once any kind is reported.
+    bool AllowsView() const;
     /// Whether every kind has been reported drawn.
     bool AllReported() const;
 

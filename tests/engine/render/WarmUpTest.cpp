@@ -45,18 +45,6 @@ TEST(WarmUpVariants, EachStandInIsOfItsVariantAndNoneComesTwice) {
     EXPECT_EQ(std::set(variants.begin(), variants.end()).size(), variants.size());
 }
 
-// The app compiles its program itself, before the helpers' cache has it; the driver would then compile each other
-// reading of that program's maps anew when the app draws it, in a frame of the menu.
-TEST(WarmUpVariants, TheOneDrawnWithTheViewIsCommonAndItsProgramReadsItsMapsOneWayAlone) {
-    const ShaderVariant first = render::DrawnWithTheView();
-    const auto variants = render::CommonVariants();
-    EXPECT_NE(std::ranges::find(variants, first), variants.end());
-    for (const ShaderVariant& variant : variants) {
-        if (variant.Shader == first.Shader && variant.Blending == first.Blending)
-            EXPECT_TRUE(variant.Maps == first.Maps);
-    }
-}
-
 // The kinds of material that the scenes make; one of a new kind would be compiled while a scene first shows it.
 TEST(WarmUpVariants, CoverTheMaterialsThatTheScenesMake) {
     using Wrap = Texture::WrapMode;
@@ -146,11 +134,26 @@ protected:
     const std::size_t _kinds = render::CommonVariants().size();
 };
 
+// The app's first frames are left to the menu, so that the first comes as soon as without the warm-up.
+TEST_F(Idle, LeavesTheAppsFirstFramesAlone) {
+    EXPECT_EQ(FramesDrawn(10), 0);
+    EXPECT_GT(FramesDrawn(30), 0);
+}
+
+// The view's own first drawing, the costliest, waits as the common kinds do, for a helper that has drawn it.
+TEST_F(Idle, DrawsTheViewAheadOfNeedOnlyOnceAHelperHasDrawnIt) {
+    _gate.Close();
+    _gate.ReportDrawnOnce(0);
+    EXPECT_EQ(FramesDrawn(30), 0) << "a first helper's programs are not yet all that the app makes of them";
+    _gate.Report(0);
+    EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then kind 0";
+}
+
 TEST_F(Idle, DrawsEachCommonKindAsSoonAsItIsReportedWhateverComesBeforeIt) {
     _gate.Close();
-    EXPECT_EQ(FramesDrawn(30), 1) << "the view's own first drawing";
+    EXPECT_EQ(FramesDrawn(30), 0);
     _gate.Report(_kinds - 1);
-    EXPECT_EQ(FramesDrawn(30), 1);
+    EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then the kind";
     _gate.Report(_kinds - 2);
     _gate.Report(_kinds - 3);
     EXPECT_EQ(FramesDrawn(30), 2);
@@ -164,7 +167,6 @@ TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceI
         std::ranges::find(common, ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}) - common.begin());
     ASSERT_LT(plain, common.size());
     _gate.Close();
-    ASSERT_EQ(FramesDrawn(30), 1) << "the view's own first drawing";
     _gate.ReportDrawnOnce(plain);
     EXPECT_EQ(FramesDrawn(30), 0);
 
@@ -186,9 +188,10 @@ TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
 // Once the window's graphics are made anew, nothing of the view's own drawing is left either.
 TEST_F(Idle, DrawsTheViewAgainOnceTheWindowsGraphicsAreMadeAnew) {
     _gate.Close();
-    ASSERT_EQ(FramesDrawn(30), 1);
+    _gate.Report(0);
+    ASSERT_EQ(FramesDrawn(30), 2);
     emit _window.sceneGraphInvalidated();
-    EXPECT_EQ(FramesDrawn(30), 1);
+    EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then kind 0";
 }
 
 // Every kind is drawn by one helper, whatever their number, and kinds that differ only in the side that they show

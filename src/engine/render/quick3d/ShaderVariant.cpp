@@ -77,13 +77,6 @@ std::vector<ShaderVariant> CommonVariants() {
     };
 }
 
-ShaderVariant DrawnWithTheView() {
-    // It is drawn before any helper has put its program in the driver's cache, so the app compiles that program itself;
-    // the driver then keeps nothing that fits the app's program, and compiles anew, in frames of the menu, each other
-    // reading of its maps that the app draws later. The shadow receiver's program has no other common variant.
-    return {ShaderVariant::Program::ShadowReceiver, true, Culling::Back};
-}
-
 std::shared_ptr<Material> StandIn(const ShaderVariant& variant) {
     using enum ShaderVariant::Program;
     if (variant.Shader == Unlit) {

@@ -51,8 +51,6 @@ struct ShaderVariant {
 
 /// The variants that the scenes' materials commonly have, most common first.
 std::vector<ShaderVariant> CommonVariants();
-/// The common variant whose stand-in the view's own first drawing takes along.
-ShaderVariant DrawnWithTheView();
 /// A material of that variant.
 std::shared_ptr<Material> StandIn(const ShaderVariant& variant);
 

@@ -51,26 +51,33 @@ bool WarmUp::IsLetThrough(const ShaderVariant& variant, bool needed) const {
     return needed ? _gate->AllowsNeeded(index) : _gate->AllowsCommon(index);
 }
 
+bool WarmUp::IsViewLetThrough() const {
+    return !_gate || _gate->AllowsView();
+}
+
 bool WarmUp::Step(bool smoothEdges, bool idle) {
     // The stand-in of the last frame is drawn no more once this frame's drawing ends.
     const std::shared_ptr<Material> last = std::exchange(_standIn, nullptr);
     while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
     while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
     const bool warmsAhead = !_gate || _gate->WarmsAhead();
+    const bool mayDrawAhead = idle && warmsAhead && _waiting.empty();
+    if (mayDrawAhead) _idleFrames = std::min(_idleFrames + 1, StartAfter + 1);
+    const bool drawsAhead = mayDrawAhead && _idleFrames > StartAfter;
 
-    const bool isFirst = !_smoothEdges.has_value();
     const bool viewChanges = _smoothEdges != smoothEdges;
+    // The view's own first drawing, and that of its effects, is a step of its own, and the costliest. Ahead of need it
+    // waits as the common kinds do, so that the app's first frame is as light as without the warm-up; a frame that
+    // needs it, or a change of the view's effects, has it at once. Where nothing is drawn ahead of need, it is part of
+    // the first frame that needs it.
+    const bool viewWaits = !_smoothEdges.has_value() && mayDrawAhead && !(drawsAhead && IsViewLetThrough());
+    const bool setsView = viewChanges && !viewWaits;
     _drawsView = false;
     bool drew = false;
-    if (viewChanges) {
-        // The view's own first drawing, and that of its effects, is a step of its own; where nothing is drawn ahead of
-        // need, it is part of the first that needs it.
+    if (setsView) {
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
         _drawsView = warmsAhead || !_waiting.empty();
-        // The first drawing of a model, the other costliest, joins it in the app's first frame, which takes its time
-        // anyway, so that no frame of the menu freezes.
-        if (isFirst && idle && warmsAhead && _waiting.empty()) Draw(DrawnWithTheView());
         if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
     } else if (!_waiting.empty()) {
         // The first that is let through, in whatever order the helpers report them.
@@ -78,18 +85,14 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
             _waiting, [this](const ShaderVariant& variant) { return IsLetThrough(variant, true); });
         drew = next != _waiting.end() && Draw(*next);
         if (drew) _waiting.erase(next);
-    } else if (idle && warmsAhead && _nextCommon < _common.size()) {
-        if (_idleFrames < StartAfter) {
-            ++_idleFrames;
-        } else {
-            const auto next = std::find_if(
-                _common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
-                [&](const ShaderVariant& variant) { return !IsReady(variant) && IsLetThrough(variant, false); });
-            drew = next != _common.end() && Draw(*next);
-        }
+    } else if (drawsAhead && !viewChanges && _nextCommon < _common.size()) {
+        const auto next = std::find_if(
+            _common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
+            [&](const ShaderVariant& variant) { return !IsReady(variant) && IsLetThrough(variant, false); });
+        drew = next != _common.end() && Draw(*next);
     }
     if (last) _materials.DropUnused();
-    return viewChanges || drew;
+    return setsView || drew;
 }
 
 bool WarmUp::Draw(const ShaderVariant& variant) {

@@ -40,6 +40,8 @@ public:
     bool DrawsView() const { return _drawsView; }
 
 private:
+    /// Whether the gate lets the view's own first drawing through ahead of need.
+    bool IsViewLetThrough() const;
     /// Whether the gate lets the variant through, `needed` by a scene or ahead of need.
     bool IsLetThrough(const ShaderVariant& variant, bool needed) const;
     /// Draws a stand-in of the variant out of sight, if the frame has room for it.
