@@ -54,7 +54,10 @@ GraphicsDriver GraphicsDriver::OfThisMachine(const QProcessEnvironment& environm
     if (base.isEmpty()) base = environment.value("XDG_CACHE_HOME");
     if (base.isEmpty()) base = QDir(environment.value("HOME")).filePath(".cache");
     driver.CacheFolder = QDir(base).filePath("mesa_shader_cache");
-    driver.KeepsCache = QDir().mkpath(driver.CacheFolder) && QFileInfo(driver.CacheFolder).isWritable();
+    // Mesa makes the folder as the process's first graphics context is made, and keeps no cache for the process where
+    // it cannot; one made later by anybody else is of no use to it.
+    const QFileInfo folder(driver.CacheFolder);
+    driver.KeepsCache = folder.isDir() && folder.isWritable();
     return driver;
 }
 

@@ -306,9 +306,12 @@ TEST_F(Helpers, DrawNothingAheadWhereNothingCanBeKept) {
     }
 }
 
+// The graphics context made, Mesa's folder is there wherever it keeps a cache for the process.
 TEST(GraphicsDriver, KnowsWhetherAndWhereMesaKeepsItsCache) {
     const QTemporaryDir folder;
     QFile(folder.filePath("file")).open(QIODevice::WriteOnly);
+    for (const char* made : {"user/mesa_shader_cache", "mesa/mesa_shader_cache", "home/.cache/mesa_shader_cache"})
+        QDir().mkpath(folder.filePath(made));
     const struct {
         QString name, value;
         bool keeps;
@@ -316,6 +319,8 @@ TEST(GraphicsDriver, KnowsWhetherAndWhereMesaKeepsItsCache) {
     } cases[] = {
         {"XDG_CACHE_HOME", folder.filePath("user"), true, folder.filePath("user/mesa_shader_cache")},
         {"MESA_SHADER_CACHE_DIR", folder.filePath("mesa"), true, folder.filePath("mesa/mesa_shader_cache")},
+        // As where Mesa could not make it, its parent not being there yet: made later, it is no cache of the process.
+        {"MESA_SHADER_CACHE_DIR", folder.filePath("later/mesa"), false, {}},
         {"MESA_SHADER_CACHE_DIR", folder.filePath("file/mesa"), false, {}},
         {"MESA_SHADER_CACHE_DISABLE", "true", false, {}},
         {"MESA_SHADER_CACHE_DISABLE", "1", false, {}},
