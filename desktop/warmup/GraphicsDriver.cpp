@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -11,16 +10,6 @@
 
 namespace kavrel {
 namespace {
-
-QString NameOfDriver() {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) return {};
-    const QString name = GraphicsDriver::NameIn(context);
-    context.doneCurrent();
-    return name;
-}
 
 /// As Mesa reads a variable that turns something on.
 bool IsSet(const QProcessEnvironment& environment, const QString& name) {
@@ -36,10 +25,6 @@ QString GraphicsDriver::NameIn(QOpenGLContext& context) {
         return QString::fromUtf8(reinterpret_cast<const char*>(gl.glGetString(name)));
     };
     return text(GL_VENDOR) + " | " + text(GL_RENDERER) + " | " + text(GL_VERSION);
-}
-
-GraphicsDriver GraphicsDriver::OfThisMachine(const QProcessEnvironment& environment) {
-    return OfThisMachine(environment, NameOfDriver());
 }
 
 GraphicsDriver GraphicsDriver::OfThisMachine(const QProcessEnvironment& environment, const QString& name) {

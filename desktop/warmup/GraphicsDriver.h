@@ -16,12 +16,10 @@ struct GraphicsDriver {
     /// That folder, where it is known. A cache emptied by removing it is a new folder (`FolderIdentity`).
     QString CacheFolder;
 
-    /// The driver of this machine, as a process with `environment` gets it. Makes a graphics context of its own for
-    /// the name, so it needs a `QGuiApplication`. Mesa keeps its cache in `mesa_shader_cache` under
-    /// `MESA_SHADER_CACHE_DIR`, else under the user's cache folder, and none at all with `MESA_SHADER_CACHE_DISABLE`
-    /// or where that folder is not there once a graphics context has been made: Mesa makes it then, or keeps no cache.
-    static GraphicsDriver OfThisMachine(const QProcessEnvironment& environment);
-    /// The same, for the driver that `name` names, as read from a graphics context of the app's.
+    /// The driver of this machine, as a process with `environment` gets it, where `name` is what a graphics context of
+    /// the app's tells (`NameIn`). Mesa keeps its cache in `mesa_shader_cache` under `MESA_SHADER_CACHE_DIR`, else
+    /// under the user's cache folder, and none at all with `MESA_SHADER_CACHE_DISABLE` or where that folder is not
+    /// there once a graphics context has been made: Mesa makes it then, or keeps no cache.
     static GraphicsDriver OfThisMachine(const QProcessEnvironment& environment, const QString& name);
     /// The driver's maker, renderer and version, as `context`, current, tells them.
     static QString NameIn(QOpenGLContext& context);

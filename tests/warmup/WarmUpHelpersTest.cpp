@@ -330,8 +330,8 @@ TEST(GraphicsDriver, KnowsWhetherAndWhereMesaKeepsItsCache) {
         QProcessEnvironment environment;
         environment.insert("HOME", folder.filePath("home"));
         environment.insert(machine.name, machine.value);
-        const GraphicsDriver driver = GraphicsDriver::OfThisMachine(environment);
-        if (!driver.Name.contains("Mesa")) GTEST_SKIP() << "not drawn by Mesa";
+        const GraphicsDriver driver = GraphicsDriver::OfThisMachine(
+            environment, "Mesa | llvmpipe (LLVM 15.0.6, 256 bits) | 4.5 (Core Profile) Mesa 22.3.6");
         EXPECT_EQ(driver.KeepsCache, machine.keeps) << machine.name.toStdString() << "=" << machine.value.toStdString();
         if (!machine.cache.isEmpty()) EXPECT_EQ(driver.CacheFolder, machine.cache);
     }

@@ -1,3 +1,4 @@
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QTest>
@@ -45,7 +46,12 @@ TEST(WindowGraphics, NameTheDriverAsAContextOfItsOwnWould) {
     const WindowGraphics graphics;
     const QString name = graphics.DriverName();
     EXPECT_FALSE(name.isEmpty());
-    EXPECT_EQ(name, GraphicsDriver::OfThisMachine(QProcessEnvironment()).Name);
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext own;
+    ASSERT_TRUE(own.create() && own.makeCurrent(&surface));
+    EXPECT_EQ(name, GraphicsDriver::NameIn(own));
+    own.doneCurrent();
 }
 
 // One that asks for another format than was made ahead makes its own, as without it.
