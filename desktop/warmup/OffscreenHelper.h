@@ -11,9 +11,11 @@
 /// The side of a warm-up helper (`WarmUpHelpers`): a process of the app's executable that draws a share of the common
 /// kinds of material off screen, with no window shown, and reports each kind on its standard output once drawn.
 ///
-/// It draws its share twice, each time with a graphics context of its own, and reports only after the second: the
-/// second context leaves the driver's cache more of what it makes of the programs. What a later process makes of a
-/// program that it reads back from the cache, as the app does, takes a helper of its own (`WarmUpHelpers`).
+/// It draws its share twice, each time with a graphics context of its own, and reports each kind kept only after the
+/// second: the second context leaves the driver's cache more of what it makes of the programs. What a later process
+/// makes of a program that it reads back from the cache, as the app does, takes a helper of its own (`WarmUpHelpers`).
+/// As the first context draws each kind, it reports the kind made once, which a scene that waits for it can use; and
+/// a kind that the app asks for on the helper's standard input (`Need`) is drawn before the others that wait.
 namespace kavrel::OffscreenHelper {
 
 /// The internal command-line option that makes the app's executable a helper. The number of the share follows it,
@@ -29,9 +31,23 @@ QSize DrawnSize(QSize view);
 /// Takes the arguments that follow the option. Needs a `QGuiApplication`; returns the process's exit code.
 int Run(const QStringList& arguments);
 
-/// The line that reports kind `index` drawn.
-QByteArray Report(std::size_t index);
-/// The kind that a line reports, with or without its line break; none for anything else.
-std::optional<std::size_t> ReadReport(QByteArrayView line);
+/// What one line of a helper's output reports.
+struct Reported {
+    std::size_t Kind = 0;
+    /// Whether the driver's cache holds all that the app makes of it, or only what it compiled once.
+    bool Kept = true;
+
+    bool operator==(const Reported&) const = default;
+};
+
+/// The line that reports kind `index` drawn, `kept` or made once.
+QByteArray Report(std::size_t index, bool kept = true);
+/// What a line reports, with or without its line break; none for anything else.
+std::optional<Reported> ReadReport(QByteArrayView line);
+
+/// The line that asks a helper to draw kind `index` first.
+QByteArray Need(std::size_t index);
+/// The kind that a line asks for, with or without its line break; none for anything else.
+std::optional<std::size_t> ReadNeed(QByteArrayView line);
 
 }  // namespace kavrel::OffscreenHelper

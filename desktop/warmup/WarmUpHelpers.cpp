@@ -71,16 +71,21 @@ WarmUpHelpers::WarmUpHelpers(WarmUpGate& gate, Clock& clock, Options options)
     }
     if (MarkHolds()) return;
     _gate.Close();
+    _gate.OnNeed([this](std::size_t kind) { Need(kind); });
     _lock.setStaleLockTime(StaleLockMs);
     Spawn(GiveUpAfterPatience(this, &_clock));
     if (TakeLock()) {
         Start();
     } else {
+        // When the other start is done, its mark may spare this one the helpers; until then, what a scene needs is not
+        // held back for helpers that this start may never run.
+        _gate.StopWaiting();
         Spawn(WaitForOtherStart(this, &_clock));
     }
 }
 
 WarmUpHelpers::~WarmUpHelpers() {
+    _gate.OnNeed({});
     for (const auto& process : _processes) {
         process->disconnect();
         if (process->state() != QProcess::NotRunning) process->kill();
@@ -91,7 +96,7 @@ WarmUpHelpers::~WarmUpHelpers() {
 Task<> WarmUpHelpers::WaitForOtherStart(WeakRef<WarmUpHelpers> self, Clock* clock) {
     do {
         co_await clock->Delay(LockPolling);
-        if (!self || self->_gate.IsOpen()) co_return;
+        if (!self || self->_patienceIsOver) co_return;
     } while (!self->TakeLock());
     if (self->MarkHolds()) {
         self->_lock.unlock();
@@ -105,9 +110,11 @@ Task<> WarmUpHelpers::GiveUpAfterPatience(WeakRef<WarmUpHelpers> self, Clock* cl
     co_await clock->Delay(Patience);
     if (!self) co_return;
     self->_patienceIsOver = true;
-    if (!self->_gate.IsOpen()) {
-        Log::Warning(QStringLiteral("The warm-up's helpers take too long: what they have not drawn waits no more."));
-        self->_gate.Open();
+    if (!self->_gate.AllReported()) {
+        Log::Warning(QStringLiteral(
+            "The warm-up takes too long: what its helpers have not drawn waits no more, and is made only "
+            "when it is needed."));
+        self->_gate.StopWaiting();
     }
     for (const auto& process : self->_processes) {
         if (process->state() != QProcess::NotRunning) process->kill();
@@ -178,6 +185,7 @@ void WarmUpHelpers::Start() {
     for (Share& share : _shares) std::ranges::sort(share);
     // Counted at once: a helper that fails to start may say so before the next is started.
     _running = _shares.size();
+    _firstHelpers.assign(_shares.size(), nullptr);
     for (std::size_t share = 0; share < _shares.size(); ++share) StartHelper(share, Round::First);
 }
 
@@ -188,16 +196,23 @@ void WarmUpHelpers::StartHelper(std::size_t share, Round round) {
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setChildProcessModifier([app = QCoreApplication::applicationPid()] { TieToApp(app); });
+    if (round == Round::First) _firstHelpers[share] = &process;
     auto reported = std::make_shared<Share>();
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&process, reported] { Read(process, *reported); });
+    QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                     [this, &process, round, reported] { Read(process, round, *reported); });
     QObject::connect(
         &process, &QProcess::finished, [this, &process, reported, share, round](int code, QProcess::ExitStatus status) {
-            Read(process, *reported);
+            Read(process, round, *reported);
             std::ranges::sort(*reported);
             const bool drewAll =
                 status == QProcess::NormalExit && code == 0 && std::ranges::includes(*reported, _shares[share]);
-            if (round == Round::First && drewAll && !_patienceIsOver) {
+            if (round == Round::First) {
+                _firstHelpers[share] = nullptr;
                 for (const std::size_t index : *reported) _gate.ReportDrawnOnce(index);
+                // A scene that needs what it did not draw makes that itself.
+                for (const std::size_t index : _shares[share]) _gate.GiveUp(index);
+            }
+            if (round == Round::First && drewAll && !_patienceIsOver) {
                 StartHelper(share, Round::Again);
                 return;
             }
@@ -207,15 +222,19 @@ void WarmUpHelpers::StartHelper(std::size_t share, Round round) {
             }
             Ended();
         });
-    QObject::connect(&process, &QProcess::errorOccurred, [this, &process](QProcess::ProcessError error) {
+    QObject::connect(&process, &QProcess::errorOccurred, [this, &process, share, round](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
         Log::Warning(QStringLiteral("A helper of the warm-up cannot start: ") + process.errorString());
+        if (round == Round::First) {
+            _firstHelpers[share] = nullptr;
+            for (const std::size_t index : _shares[share]) _gate.GiveUp(index);
+        }
         Ended();
     });
     process.start(_options.Executable,
                   {OffscreenHelper::Option, QString::number(share), QString::number(_shares.size()),
                    QString::number(int(_options.SmoothEdges)), DrawnSize()},
-                  QIODevice::ReadOnly);
+                  QIODevice::ReadWrite);
 }
 
 QString WarmUpHelpers::DrawnSize() const {
@@ -223,16 +242,31 @@ QString WarmUpHelpers::DrawnSize() const {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-void WarmUpHelpers::Read(QProcess& process, Share& reported) {
+void WarmUpHelpers::Read(QProcess& process, Round round, Share& kept) {
     while (process.canReadLine()) {
-        if (const auto index = OffscreenHelper::ReadReport(process.readLine())) reported.push_back(*index);
+        const auto report = OffscreenHelper::ReadReport(process.readLine());
+        if (!report) continue;
+        if (report->Kept) {
+            kept.push_back(report->Kind);
+        } else if (round == Round::First) {
+            _gate.ReportDrawnOnce(report->Kind);
+        }
+    }
+}
+
+void WarmUpHelpers::Need(std::size_t kind) {
+    for (std::size_t share = 0; share < _shares.size(); ++share) {
+        QProcess* helper = _firstHelpers[share];
+        if (helper && helper->state() == QProcess::Running && std::ranges::binary_search(_shares[share], kind)) {
+            helper->write(OffscreenHelper::Need(kind));
+        }
     }
 }
 
 void WarmUpHelpers::Ended() {
     if (_running > 0) --_running;
     if (_running > 0) return;
-    _gate.Open();
+    _gate.StopWaiting();
     if (_gate.AllReported()) {
         if (const auto text = MarkText()) {
             try {

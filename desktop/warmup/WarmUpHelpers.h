@@ -28,8 +28,9 @@ namespace kavrel {
 /// nothing is drawn ahead of need at all. Once every kind has been reported, a mark in that folder says so for this
 /// build, these effects, a view of this kind of size, this driver and its cache as it is now, and later starts run none
 /// while all of that holds. Two starts never run helpers at once (a lock beside the mark): the later one waits for the
-/// other's, and then reads the mark. A helper never outlives the app, however that ends; and what is not reported
-/// within `Patience` on the app's clock is no longer held back.
+/// other's, and then reads the mark, making what a scene needs meanwhile itself. A kind that a scene waits for is asked
+/// of the helper that is to draw it, which draws it next. A helper never outlives the app, however that ends; and
+/// what is not reported within `Patience` on the app's clock is no longer held back, and is made only when needed.
 class WarmUpHelpers : public Referable {
 public:
     struct Options {
@@ -79,8 +80,11 @@ private:
 
     void Start();
     void StartHelper(std::size_t share, Round round);
-    /// Reads the helper's reports that have come.
-    static void Read(QProcess& process, Share& reported);
+    /// Reads the helper's reports that have come: those of kinds made once it passes on at once, in the first round,
+    /// and those of kinds kept it collects.
+    void Read(QProcess& process, Round round, Share& kept);
+    /// Asks the first helper of the kind's share, while it runs, to draw it next.
+    void Need(std::size_t kind);
     /// A share's last helper has ended.
     void Ended();
 
@@ -94,6 +98,8 @@ private:
     /// Each in order.
     std::vector<Share> _shares;
     std::vector<std::unique_ptr<QProcess>> _processes;
+    /// Each share's first helper while it runs, by share.
+    std::vector<QProcess*> _firstHelpers;
     /// The shares whose last helper has not ended.
     std::size_t _running = 0;
     bool _patienceIsOver = false;

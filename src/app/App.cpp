@@ -61,8 +61,11 @@ QByteArray App::WarmUpKindsKey() {
 }
 
 bool App::DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
-                              bool smoothEdges, const std::function<void()>& draw) {
-    return render::DrawWarmUpOffscreen(qml, content, share, smoothEdges, draw);
+                              bool smoothEdges, const std::function<void()>& draw,
+                              const std::function<void(std::size_t)>& drawn,
+                              const std::function<std::vector<std::size_t>()>& wanted) {
+    return render::DrawWarmUpOffscreen(qml, content, share, smoothEdges,
+                                       {.Draw = draw, .Drawn = drawn, .Wanted = wanted});
 }
 
 Engine& App::GetEngine() const {

@@ -41,9 +41,12 @@ public:
     /// Changes whenever the common kinds or their shaders do.
     static QByteArray WarmUpKindsKey();
     /// A helper's drawing of one share in `content`, the sized item of a window that shows nowhere, which `draw` draws
-    /// whenever it must. Needs a `QGuiApplication`; returns whether all of the share was drawn.
+    /// whenever it must. `drawn` is told of each kind of the share once it is drawn; `wanted`, asked once a frame,
+    /// names kinds to draw first. Needs a `QGuiApplication`; returns whether all of the share was drawn.
     static bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
-                                    bool smoothEdges, const std::function<void()>& draw);
+                                    bool smoothEdges, const std::function<void()>& draw,
+                                    const std::function<void(std::size_t)>& drawn,
+                                    const std::function<std::vector<std::size_t>()>& wanted);
 
     Engine& GetEngine() const;
     FrameLoop& GetFrameLoop() const;

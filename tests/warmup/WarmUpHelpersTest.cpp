@@ -25,7 +25,8 @@ const std::size_t Kinds = App::WarmUpShares(1).front().size();
 
 /// A helper that writes down how it was started, then does as its variable FAKE says: `all` reports every kind,
 /// `slow` does so after half a second, `once` does so when it is the first helper and never ends when it is a later
-/// one, `some` reports all but the last among lines that are no reports, `nothing` reports nothing, and `hang` never
+/// one, `some` reports all but the last among lines that are no reports, `nothing` reports nothing, `hang` never
+/// ends, and `asked` writes down the first line that it is sent, reports the kind that it names made once, and never
 /// ends.
 constexpr const char* FakeHelper = R"(#!/bin/sh
 folder=$(dirname "$0")
@@ -42,6 +43,7 @@ slow) sleep 0.5 && report $KINDS ;;
 all) report $KINDS ;;
 once) [ $(wc -l <"$folder/calls") -eq 1 ] && report $KINDS || exec sleep 60 ;;
 some) printf 'common -1\ncommon %s\ncommon 18446744073709551616\ncommon\n' $KINDS && report $((KINDS - 1)) ;;
+asked) read -r line && echo "$line" >>"$folder/asked" && echo "made ${line#need }" && exec sleep 60 ;;
 esac
 )";
 
@@ -280,16 +282,45 @@ TEST_F(Helpers, FollowTheCoresAndPassOnNoProbe) {
     EXPECT_EQ(HelpersOf(Options("nothing", 64)), 3U) << "each holds a third of what the app does";
 }
 
+// The later start makes what its scenes need itself meanwhile, since it cannot know when the other's helpers are done,
+// and draws ahead of need only once their mark says that the driver's cache holds it all.
 TEST_F(Helpers, OfTwoStartsAtOnceRunOnlyInOne) {
     Start first(_clock, Options("slow"));
     Start second(_clock, Options("slow"));
     EXPECT_NE(first.Helpers.HelperCount(), 0U);
     EXPECT_EQ(second.Helpers.HelperCount(), 0U);
-    EXPECT_FALSE(second.Gate.IsOpen()) << "the first one's helpers are not done yet";
+    EXPECT_TRUE(second.Gate.AllowsNeeded(0));
+    EXPECT_FALSE(second.Gate.AllowsCommon(0)) << "the first one's helpers are not done yet";
     const Seconds started = _clock.Now();
-    ASSERT_TRUE(RunUntil([&] { return second.Gate.IsOpen(); }));
+    ASSERT_TRUE(RunUntil([&] { return second.Gate.AllReported(); }));
     EXPECT_LT(_clock.Now() - started, WarmUpHelpers::Patience);
     EXPECT_EQ(second.Helpers.HelperCount(), 0U);
+}
+
+// As where the cache cannot be written: what the menu drew ahead would be compiled in its frames.
+TEST_F(Helpers, DrawNothingAheadWhileAnotherLiveStartHoldsTheLock) {
+    QDir().mkpath(_folder.filePath("cache"));
+    QLockFile held(_lock);
+    ASSERT_TRUE(held.tryLock(0));
+    const Start start(_clock, Options("all"));
+    EXPECT_EQ(start.Helpers.HelperCount(), 0U);
+    EXPECT_TRUE(start.Gate.AllowsNeeded(0));
+    _clock.Step(WarmUpHelpers::Patience + Seconds(1));
+    for (std::size_t kind = 0; kind < Kinds; ++kind) EXPECT_FALSE(start.Gate.AllowsCommon(kind)) << kind;
+    EXPECT_FALSE(start.Gate.AllowsView());
+}
+
+// A kind that a scene waits for is drawn next by the helper whose share holds it, and let through once it has drawn it
+// once, before the helper is done.
+TEST_F(Helpers, AskTheHelperForWhatASceneWaitsForAndLetItThroughOnceMade) {
+    Start start(_clock, Options("asked"));
+    ASSERT_TRUE(WaitUntil([&] { return Processes().size() == start.Helpers.HelperCount(); }));
+    start.Gate.Need(2);
+    ASSERT_TRUE(RunUntil([&] { return start.Gate.AllowsNeeded(2); }));
+    EXPECT_EQ(Lines("asked"), QStringList{"need 2"});
+    EXPECT_FALSE(start.Gate.AllowsCommon(2));
+    EXPECT_FALSE(start.Gate.AllowsNeeded(1));
+    EXPECT_TRUE(start.Helpers.IsRunning());
 }
 
 TEST_F(Helpers, DrawNothingAheadWhereNothingCanBeKept) {

@@ -175,6 +175,34 @@ TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceI
     EXPECT_TRUE(Completes());
 }
 
+// So that a helper that is to draw it can draw it next; and the scene has it as soon as one has.
+TEST_F(Idle, TellsTheGateOnceOfAKindThatASceneWaitsFor) {
+    const auto common = render::CommonVariants();
+    std::vector<std::size_t> needed;
+    _gate.OnNeed([&](std::size_t kind) { needed.push_back(kind); });
+    _gate.Close();
+    ShowAQuad();
+    FramesDrawn(5);
+    ASSERT_EQ(needed.size(), 1U);
+    EXPECT_EQ(common[needed[0]], (ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}));
+    EXPECT_FALSE(_view.IsComplete());
+
+    _gate.ReportDrawnOnce(needed[0]);
+    EXPECT_TRUE(Completes());
+    EXPECT_EQ(needed.size(), 1U);
+}
+
+// Once no helper will report more, what none has drawn is made only when a scene needs it: drawn ahead, it would be
+// compiled in frames of the menu.
+TEST_F(Idle, DrawsOnlyWhatAHelperHasKeptOnceTheHelpersAreDone) {
+    _gate.Close();
+    _gate.StopWaiting();
+    EXPECT_EQ(FramesDrawn(60), 0);
+    ShowAQuad();
+    FramesDrawn(1);
+    EXPECT_TRUE(Completes());
+}
+
 // What a scene needs is then made when it first needs it.
 TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
     _gate.WarmNothingAhead();
@@ -192,6 +220,30 @@ TEST_F(Idle, DrawsTheViewAgainOnceTheWindowsGraphicsAreMadeAnew) {
     ASSERT_EQ(FramesDrawn(30), 2);
     emit _window.sceneGraphInvalidated();
     EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then kind 0";
+}
+
+// A helper draws a kind that the app waits for before the rest of its share, and says so of each kind as it is drawn.
+TEST(OffscreenWarmUp, DrawsWhatTheAppWaitsForFirst) {
+    QQmlEngine qml;
+    QQuickWindow window;
+    window.contentItem()->setSize({18, 18});
+    const render::WarmUpShare share = render::WarmUpShares(1).front();
+    ASSERT_GT(share.size(), 2U);
+    const std::size_t wanted = share[share.size() - 2];
+    std::vector<std::size_t> drawn;
+    int frames = 0;
+    const render::WarmUpShareDrawing drawing{
+        .Draw = [] {},
+        .Drawn = [&](std::size_t kind) { drawn.push_back(kind); },
+        .Wanted = [&] { return ++frames == 3 ? std::vector{wanted} : std::vector<std::size_t>(); },
+    };
+    ASSERT_TRUE(render::DrawWarmUpOffscreen(qml, *window.contentItem(), share, false, drawing));
+    ASSERT_GE(drawn.size(), 2U);
+    EXPECT_EQ(drawn[1], wanted) << "asked for after the first kind was drawn";
+    render::WarmUpShare all = share;
+    std::ranges::sort(all);
+    std::ranges::sort(drawn);
+    EXPECT_EQ(drawn, all);
 }
 
 // Every kind is drawn by one helper, whatever their number, and kinds that differ only in the side that they show

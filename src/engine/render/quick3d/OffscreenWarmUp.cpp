@@ -64,7 +64,7 @@ QByteArray CommonVariantsKey() {
 }
 
 bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare& share, bool smoothEdges,
-                         const std::function<void()>& draw) {
+                         const WarmUpShareDrawing& drawing) {
     const std::vector<ShaderVariant> common = CommonVariants();
     Viewport viewport(qml, content);
     // The maps that all materials share, as the stage's view has them.
@@ -73,19 +73,25 @@ bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare
     WarmUp warmUp(viewport, outOfSight);
     viewport.Item().setVisible(false);
     for (const std::size_t index : share) warmUp.Request(common.at(index));
-    const auto isDone = [&] {
-        return std::ranges::all_of(share, [&](std::size_t index) { return warmUp.IsReady(common[index]); });
-    };
-    for (int frame = 0; frame == 0 || !isDone(); ++frame) {
+    std::vector<std::size_t> left = share;
+    for (int frame = 0; frame == 0 || !left.empty(); ++frame) {
         if (frame == MaxFrames) return false;
         QCoreApplication::processEvents();
+        for (const std::size_t index : drawing.Wanted()) {
+            if (std::ranges::find(left, index) != left.end()) warmUp.Request(common[index], true);
+        }
         outOfSight.Begin(Pose());
         bool changed = warmUp.Step(smoothEdges, false);
         changed |= outOfSight.End();
         viewport.Budget.Renew();
         // Shown as the stage shows it: only while the warm-up draws.
         viewport.Item().setVisible(outOfSight.IsDrawing() || warmUp.DrawsView());
-        if (changed) draw();
+        if (changed) drawing.Draw();
+        // Told only once it is drawn, which is when the driver compiles it.
+        const auto drawn =
+            std::ranges::stable_partition(left, [&](std::size_t index) { return !warmUp.IsReady(common[index]); });
+        for (const std::size_t index : drawn) drawing.Drawn(index);
+        left.erase(drawn.begin(), drawn.end());
     }
     return true;
 }

@@ -23,12 +23,22 @@ std::vector<WarmUpShare> WarmUpShares(std::size_t most);
 /// Changes whenever the common variants or their shaders do.
 QByteArray CommonVariantsKey();
 
+/// What a helper's drawing of a share does besides drawing, as it goes.
+struct WarmUpShareDrawing {
+    /// Draws the window; called whenever it must be drawn.
+    std::function<void()> Draw;
+    /// Told of each common variant of the share once it has been drawn.
+    std::function<void(std::size_t)> Drawn = [](std::size_t) {};
+    /// Asked once a frame for the common variants of the share that the app waits for now, which are drawn first.
+    std::function<std::vector<std::size_t>()> Wanted = [] { return std::vector<std::size_t>(); };
+};
+
 /// The renderer's side of a helper process: draws that share of the common variants in `content`, the sized item of a
-/// window that shows nowhere, calling `draw` whenever the window must be drawn. Returns whether all were drawn.
+/// window that shows nowhere. Returns whether all were drawn.
 ///
 /// `smoothEdges` must be as in the app: with effects, a view draws its scene into a target of another kind, and the
 /// driver makes other programs for that.
 bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare& share, bool smoothEdges,
-                         const std::function<void()>& draw);
+                         const WarmUpShareDrawing& drawing);
 
 }  // namespace kavrel::render

@@ -44,7 +44,7 @@ public:
     /// The window's graphics resources are made anew: no map has been handed over.
     void ForgetWhatIsReady();
     /// Warms up each common variant only once `gate` lets it through; the gate must outlive this.
-    void WaitFor(const WarmUpGate& gate) { _warmUp.WaitFor(gate); }
+    void WaitFor(WarmUpGate& gate) { _warmUp.WaitFor(gate); }
     /// Frees the twins of meshes, materials and textures that are gone.
     void DropUnused();
 

@@ -25,10 +25,21 @@ QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
 
 WarmUp::WarmUp(Viewport& viewport, OutOfSight& outOfSight) : _viewport(viewport), _outOfSight(outOfSight) {}
 
-void WarmUp::Request(const ShaderVariant& variant) {
-    if (IsReady(variant) || std::ranges::find(_waiting, variant) != _waiting.end()) return;
-    _waiting.push_back(variant);
-    if (std::ranges::find(_common, variant) == _common.end()) {
+void WarmUp::Request(const ShaderVariant& variant, bool first) {
+    if (IsReady(variant)) return;
+    if (const auto waiting = std::ranges::find(_waiting, variant); waiting != _waiting.end()) {
+        if (first) std::rotate(_waiting.begin(), waiting, waiting + 1);
+        return;
+    }
+    if (first) {
+        _waiting.push_front(variant);
+    } else {
+        _waiting.push_back(variant);
+    }
+    const std::optional<std::size_t> common = CommonIndex(variant);
+    // A helper that is to draw it may draw it first.
+    if (common && _gate) _gate->Need(*common);
+    if (!common) {
         Log::Warning(
             QStringLiteral("A material of a kind that is not warmed up in advance: program %1, maps read as %2")
                 .arg(variant.FragmentShader().fileName(), Describe(variant.Maps)));
@@ -43,12 +54,17 @@ void WarmUp::ForgetWhatIsReady() {
     _materials.ForgetWhatIsReady();
 }
 
+std::optional<std::size_t> WarmUp::CommonIndex(const ShaderVariant& variant) const {
+    const auto common = std::ranges::find(_common, variant);
+    if (common == _common.end()) return std::nullopt;
+    return static_cast<std::size_t>(common - _common.begin());
+}
+
 bool WarmUp::IsLetThrough(const ShaderVariant& variant, bool needed) const {
     // A common variant waits until the helpers have drawn it, and the driver's cache has its program.
-    const auto common = std::ranges::find(_common, variant);
-    if (!_gate || common == _common.end()) return true;
-    const auto index = static_cast<std::size_t>(common - _common.begin());
-    return needed ? _gate->AllowsNeeded(index) : _gate->AllowsCommon(index);
+    const std::optional<std::size_t> index = CommonIndex(variant);
+    if (!_gate || !index) return true;
+    return needed ? _gate->AllowsNeeded(*index) : _gate->AllowsCommon(*index);
 }
 
 bool WarmUp::IsViewLetThrough() const {

@@ -25,13 +25,13 @@ public:
     WarmUp(Viewport& viewport, OutOfSight& outOfSight);
 
     bool IsReady(const ShaderVariant& variant) const { return _ready.contains(variant); }
-    /// Has the variant made ready on a coming frame, before the common ones.
-    void Request(const ShaderVariant& variant);
+    /// Has the variant made ready on a coming frame, before the common ones; with `first`, before any other that waits.
+    void Request(const ShaderVariant& variant, bool first = false);
     /// The window's graphics resources are made anew: nothing is ready.
     void ForgetWhatIsReady();
-    /// Makes each common variant ready only once `gate` lets it through, and none ahead of need where it says so; the
-    /// gate must outlive this.
-    void WaitFor(const WarmUpGate& gate) { _gate = &gate; }
+    /// Makes each common variant ready only once `gate` lets it through, and none ahead of need where it says so, and
+    /// tells it of each that a scene waits for; the gate must outlive this.
+    void WaitFor(WarmUpGate& gate) { _gate = &gate; }
 
     /// Makes the next variant that waits ready or, when `idle`, the next common one. Between the out-of-sight
     /// drawing's `Begin` and `End`; returns whether it drew.
@@ -42,6 +42,8 @@ public:
 private:
     /// Whether the gate lets the view's own first drawing through ahead of need.
     bool IsViewLetThrough() const;
+    /// The variant's place in the list of common ones, if it is one.
+    std::optional<std::size_t> CommonIndex(const ShaderVariant& variant) const;
     /// Whether the gate lets the variant through, `needed` by a scene or ahead of need.
     bool IsLetThrough(const ShaderVariant& variant, bool needed) const;
     /// Draws a stand-in of the variant out of sight, if the frame has room for it.
@@ -62,7 +64,7 @@ private:
     /// Whether this step is the view's own drawing.
     bool _drawsView = false;
     std::set<ShaderVariant> _ready;
-    const WarmUpGate* _gate = nullptr;
+    WarmUpGate* _gate = nullptr;
 };
 
 }  // namespace kavrel::render
