@@ -18,7 +18,7 @@ constexpr float FaceCoverage = 0.9F;
 /// In metres. What is closer to a point light is its own fitting.
 constexpr float LampClearance = 0.1F;
 
-/// No map is a power of two in size: Mesa would compile the shaders again for it.
+/// No map is a power of two in size: a graphics driver may compile the shaders again for one that is.
 int LargestSize(ShadowResolution resolution) {
     return resolution == ShadowResolution::Low ? 250 : resolution == ShadowResolution::Medium ? 380 : 760;
 }

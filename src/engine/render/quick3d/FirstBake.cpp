@@ -1,5 +1,6 @@
 #include "engine/render/quick3d/FirstBake.h"
 
+// Qt's shader baker is public only from Qt 6.6; until then its private header is the only way to bake ahead.
 #include <QtShaderTools/private/qshaderbaker_p.h>
 
 namespace kavrel::render {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr unsigned LargestSide = 2048;
 
-/// A power of two. Mesa's software renderer compiles a shader anew for each mix of textures that are and are not.
+/// A power of two. A graphics driver may compile a shader anew for each mix of textures that are and are not.
 int SideFor(int pixels) {
     return static_cast<int>(std::clamp(std::bit_ceil(static_cast<unsigned>(pixels * 4 / 5)), 4U, LargestSide));
 }
