@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -150,13 +151,33 @@ TEST_F(Idle, DrawsTheViewAheadOfNeedOnlyOnceAHelperHasDrawnIt) {
 }
 
 TEST_F(Idle, DrawsEachCommonKindAsSoonAsItIsReportedWhateverComesBeforeIt) {
+    const auto common = render::CommonVariants();
+    ASSERT_FALSE(common[_kinds - 1].Blending);
     _gate.Close();
     EXPECT_EQ(FramesDrawn(30), 0);
     _gate.Report(_kinds - 1);
     EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then the kind";
-    _gate.Report(_kinds - 2);
-    _gate.Report(_kinds - 3);
+    ASSERT_FALSE(common[_kinds - 4].Blending || common[_kinds - 5].Blending);
+    _gate.Report(_kinds - 4);
+    _gate.Report(_kinds - 5);
     EXPECT_EQ(FramesDrawn(30), 2);
+}
+
+// Quick 3D tests a blended thing against depth only in a frame with something opaque in it, and the driver makes
+// another program for that: so a blended lit kind is drawn ahead beside an opaque kind, once that has been made.
+TEST_F(Idle, DrawsABlendedKindAheadOnlyBesideAnOpaqueOneThatIsMade) {
+    const auto common = render::CommonVariants();
+    const auto indexOf = [&](const ShaderVariant& variant) {
+        return static_cast<std::size_t>(std::ranges::find(common, variant) - common.begin());
+    };
+    const std::size_t glass = indexOf({ShaderVariant::Program::Plain, true, Culling::Back});
+    const std::size_t opaque = indexOf({ShaderVariant::Program::Plain, false, Culling::Back});
+    ASSERT_LT(std::max(glass, opaque), _kinds);
+    _gate.Close();
+    _gate.Report(glass);
+    EXPECT_EQ(FramesDrawn(30), 1) << "the view's own first drawing alone";
+    _gate.Report(opaque);
+    EXPECT_EQ(FramesDrawn(30), 2) << "the opaque kind, then the blended one beside it";
 }
 
 // The driver's cache holds all that the app makes of a kind only once a second helper has drawn it; a scene that needs
@@ -231,15 +252,21 @@ TEST(OffscreenWarmUp, DrawsWhatTheAppWaitsForFirst) {
     ASSERT_GT(share.size(), 2U);
     const std::size_t wanted = share[share.size() - 2];
     std::vector<std::size_t> drawn;
-    int frames = 0;
+    std::optional<std::size_t> askedAt;
     const render::WarmUpShareDrawing drawing{
         .Draw = [] {},
         .Drawn = [&](std::size_t kind) { drawn.push_back(kind); },
-        .Wanted = [&] { return ++frames == 3 ? std::vector{wanted} : std::vector<std::size_t>(); },
+        .Wanted =
+            [&] {
+                if (askedAt || drawn.empty()) return std::vector<std::size_t>();
+                askedAt = drawn.size();
+                return std::vector{wanted};
+            },
     };
     ASSERT_TRUE(render::DrawWarmUpOffscreen(qml, *window.contentItem(), share, false, drawing));
-    ASSERT_GE(drawn.size(), 2U);
-    EXPECT_EQ(drawn[1], wanted) << "asked for after the first kind was drawn";
+    ASSERT_TRUE(askedAt);
+    ASSERT_GT(drawn.size(), *askedAt);
+    EXPECT_EQ(drawn[*askedAt], wanted) << "asked for once the first kinds were drawn";
     render::WarmUpShare all = share;
     std::ranges::sort(all);
     std::ranges::sort(drawn);

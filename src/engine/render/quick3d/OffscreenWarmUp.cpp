@@ -49,6 +49,8 @@ std::vector<WarmUpShare> WarmUpShares(std::size_t most) {
 
 QByteArray CommonVariantsKey() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    // What is drawn of each: blended kinds beside an opaque one too.
+    hash.addData("with company\n");
     const auto add = [&](int number) { hash.addData(QByteArray::number(number) + ' '); };
     for (const ShaderVariant& variant : CommonVariants()) {
         QFile shader(':' + variant.FragmentShader().path());
@@ -70,7 +72,7 @@ bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare
     // The maps that all materials share, as the stage's view has them.
     const GpuLighting lighting(viewport);
     OutOfSight outOfSight(viewport);
-    WarmUp warmUp(viewport, outOfSight);
+    WarmUp warmUp(viewport, outOfSight, true);
     viewport.Item().setVisible(false);
     for (const std::size_t index : share) warmUp.Request(common.at(index));
     std::vector<std::size_t> left = share;

@@ -80,6 +80,11 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         }
     }
 
+    _waitsAmongOpaque = false;
+    for (std::size_t i = 0; i < drawables.size() && !_waiting.empty(); ++i) {
+        if (drawables[i].IsSeen() && !looks[i]->Program.Blending) _waitsAmongOpaque = true;
+    }
+
     Snapshot showing = wanted;
     std::vector<std::uint64_t> present;
     present.reserve(drawables.size());
@@ -128,7 +133,7 @@ bool Stage::GetReady(bool smoothEdges, bool idle) {
     HandOver();
     Rehearse();
     // Common variants are warmed up only in frames that do nothing else.
-    bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing());
+    bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing(), _waitsAmongOpaque);
     changed |= _outOfSight.End();
     _viewport.Budget.Renew();
     _drawing = !_shown.Drawables.empty() || _outOfSight.IsDrawing() || _warmUp.DrawsView();
@@ -183,10 +188,13 @@ void Stage::Rehearse() {
         // A look whose maps are not ready would hand them over beyond the budget.
         const bool mapsReady = std::ranges::all_of(look->Images, &GpuImage::IsReady);
         if (!isNew || !mapsReady || !_warmUp.IsReady(variant)) continue;
-        if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing)) return;
+        if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing)) break;
         drawing.push_back(variant);
         _rehearsed.insert(variant);
     }
+    // Drawn as the frame that shows it will draw it.
+    const bool blends = std::ranges::any_of(drawing, &ShaderVariant::Blending);
+    if (blends && _waitsAmongOpaque) _warmUp.DrawOpaque();
 }
 
 void Stage::DropUnused() {

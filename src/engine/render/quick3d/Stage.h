@@ -87,6 +87,8 @@ private:
     std::map<std::uint64_t, Shown> _models;
     /// The looks that arrived and are not ready yet.
     std::vector<LookRef> _waiting;
+    /// Whether what waits shows among opaque things, which Quick 3D then tests what is blended against.
+    bool _waitsAmongOpaque = false;
     Snapshot _shown;
     Pose _eye;
     bool _drawing = false;

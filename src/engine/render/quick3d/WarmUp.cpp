@@ -21,9 +21,26 @@ QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
     return readings.join(", ");
 }
 
+/// The kind that stands beside a blended one: opaque, and common.
+const ShaderVariant OpaqueCompanion{ShaderVariant::Program::Plain, false, Culling::Back};
+
+/// Whether scenes draw the variant alone, and beside something opaque.
+struct Company {
+    bool Alone = true;
+    bool WithOpaque = false;
+};
+
+Company CompanyOf(const ShaderVariant& variant) {
+    using enum ShaderVariant::Program;
+    if (!variant.Blending) return {};
+    if (variant.Shader == Unlit || variant.Shader == ShadowReceiver) return {.Alone = true, .WithOpaque = true};
+    return {.Alone = false, .WithOpaque = true};
+}
+
 }  // namespace
 
-WarmUp::WarmUp(Viewport& viewport, OutOfSight& outOfSight) : _viewport(viewport), _outOfSight(outOfSight) {}
+WarmUp::WarmUp(Viewport& viewport, OutOfSight& outOfSight, bool forLater)
+    : _viewport(viewport), _outOfSight(outOfSight), _forLater(forLater) {}
 
 void WarmUp::Request(const ShaderVariant& variant, bool first) {
     if (IsReady(variant)) return;
@@ -48,6 +65,7 @@ void WarmUp::Request(const ShaderVariant& variant, bool first) {
 
 void WarmUp::ForgetWhatIsReady() {
     _ready.clear();
+    _drawnAlone.clear();
     _nextCommon = 0;
     // The view's own first drawing, with its effects, is made anew as well.
     _smoothEdges.reset();
@@ -71,7 +89,7 @@ bool WarmUp::IsViewLetThrough() const {
     return !_gate || _gate->AllowsView();
 }
 
-bool WarmUp::Step(bool smoothEdges, bool idle) {
+bool WarmUp::Step(bool smoothEdges, bool idle, bool amongOpaque) {
     // The stand-in of the last frame is drawn no more once this frame's drawing ends.
     const std::shared_ptr<Material> last = std::exchange(_standIn, nullptr);
     while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
@@ -99,19 +117,38 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
         // The first that is let through, in whatever order the helpers report them.
         const auto next = std::ranges::find_if(
             _waiting, [this](const ShaderVariant& variant) { return IsLetThrough(variant, true); });
-        drew = next != _waiting.end() && Draw(*next);
-        if (drew) _waiting.erase(next);
+        // What a scene waits for is drawn among the scene's own models, as the scene will draw it.
+        if (next != _waiting.end()) {
+            drew =
+                _forLater ? DrawAhead(*next) : Draw(*next, amongOpaque && next->Blending && IsReady(OpaqueCompanion));
+        }
+        if (drew && IsReady(*next)) _waiting.erase(next);
     } else if (drawsAhead && !viewChanges && _nextCommon < _common.size()) {
         const auto next = std::find_if(
             _common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
             [&](const ShaderVariant& variant) { return !IsReady(variant) && IsLetThrough(variant, false); });
-        drew = next != _common.end() && Draw(*next);
+        drew = next != _common.end() && DrawAhead(*next);
     }
     if (last) _materials.DropUnused();
     return setsView || drew;
 }
 
-bool WarmUp::Draw(const ShaderVariant& variant) {
+bool WarmUp::DrawAhead(const ShaderVariant& variant) {
+    const Company company = CompanyOf(variant);
+    const bool alone = company.Alone && !_drawnAlone.contains(variant);
+    if (!alone && company.WithOpaque && !IsReady(OpaqueCompanion)) {
+        // The app draws what stands beside it only once it is made, as a kind of its own; a helper makes it here.
+        if (!_forLater) return IsLetThrough(OpaqueCompanion, false) && DrawAhead(OpaqueCompanion);
+    }
+    if (!Draw(variant, !alone)) return false;
+    if (alone && company.WithOpaque) {
+        _ready.erase(variant);
+        _drawnAlone.insert(variant);
+    }
+    return true;
+}
+
+bool WarmUp::Draw(const ShaderVariant& variant, bool withOpaque) {
     // Checked first, so that no stand-in is made for nothing.
     if (!_viewport.Budget.Allows(FrameBudget::Drawing)) return false;
     auto standIn = StandIn(variant);
@@ -120,9 +157,26 @@ bool WarmUp::Draw(const ShaderVariant& variant) {
     const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
     const auto look = _materials.For(drawable);
     if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing, variant.Cull == Culling::Front)) return false;
+    if (withOpaque) {
+        // Its pipeline is made already, or made with the stand-in's, within the stand-in's share of the frame.
+        DrawOpaqueStandIn();
+        if (_forLater) _ready.insert(OpaqueCompanion);
+    }
     _standIn = std::move(standIn);
     _ready.insert(variant);
     return true;
+}
+
+bool WarmUp::DrawOpaque() {
+    if (!IsReady(OpaqueCompanion)) return false;
+    DrawOpaqueStandIn();
+    return true;
+}
+
+void WarmUp::DrawOpaqueStandIn() {
+    if (!_opaque) _opaque = StandIn(OpaqueCompanion);
+    const Drawable opaque{{nullptr, 0, Mat4(1)}, _opaque, _opaque->Revision()};
+    _outOfSight.Draw(*_materials.For(opaque)->Object, 0);
 }
 
 }  // namespace kavrel::render

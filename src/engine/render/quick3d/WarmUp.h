@@ -20,9 +20,15 @@ namespace kavrel::render {
 /// compiled its program, before any scene first shows it. All of that happens on first use, for each view and the
 /// target that it draws into, and takes far longer than a frame. It makes one variant ready a frame, so that no frame
 /// grows by much.
+///
+/// Quick 3D tests blended things against depth only in a frame that draws something opaque as well, and the driver
+/// makes another program for each way. So what it draws ahead of need, it draws as scenes will: a blended lit kind
+/// beside something opaque (a model's glass comes with the rest of the model), an unlit kind and the shadow receiver
+/// both alone and beside something opaque, and an opaque kind alone.
 class WarmUp {
 public:
-    WarmUp(Viewport& viewport, OutOfSight& outOfSight);
+    /// `forLater` draws all that it is asked for as it draws ahead of need: so does a helper, for the app.
+    WarmUp(Viewport& viewport, OutOfSight& outOfSight, bool forLater = false);
 
     bool IsReady(const ShaderVariant& variant) const { return _ready.contains(variant); }
     /// Has the variant made ready on a coming frame, before the common ones; with `first`, before any other that waits.
@@ -34,10 +40,14 @@ public:
     void WaitFor(WarmUpGate& gate) { _gate = &gate; }
 
     /// Makes the next variant that waits ready or, when `idle`, the next common one. Between the out-of-sight
-    /// drawing's `Begin` and `End`; returns whether it drew.
-    bool Step(bool smoothEdges, bool idle);
+    /// drawing's `Begin` and `End`; returns whether it drew. What waits is drawn `amongOpaque` things, as the scene
+    /// that waits for it will draw it.
+    bool Step(bool smoothEdges, bool idle, bool amongOpaque = false);
     /// Whether this frame is the view's own first drawing, of its effects among them, which the view must then draw.
     bool DrawsView() const { return _drawsView; }
+    /// Draws something opaque out of sight in this frame, so that Quick 3D tests what is blended in it against depth,
+    /// as in a scene with opaque things in it; only once that opaque kind is ready. Returns whether it drew.
+    bool DrawOpaque();
 
 private:
     /// Whether the gate lets the view's own first drawing through ahead of need.
@@ -46,14 +56,21 @@ private:
     std::optional<std::size_t> CommonIndex(const ShaderVariant& variant) const;
     /// Whether the gate lets the variant through, `needed` by a scene or ahead of need.
     bool IsLetThrough(const ShaderVariant& variant, bool needed) const;
-    /// Draws a stand-in of the variant out of sight, if the frame has room for it.
-    bool Draw(const ShaderVariant& variant);
+    /// Draws a stand-in of the variant out of sight, if the frame has room for it, and `withOpaque` something opaque
+    /// beside it.
+    bool Draw(const ShaderVariant& variant, bool withOpaque = false);
+    /// Draws the variant as scenes will, the next way that it is still to be drawn; returns whether it drew.
+    bool DrawAhead(const ShaderVariant& variant);
+    void DrawOpaqueStandIn();
 
     Viewport& _viewport;
     OutOfSight& _outOfSight;
     GpuMaterials _materials{_viewport};
     /// Kept while it is drawn.
     std::shared_ptr<Material> _standIn;
+    /// What is drawn beside a blended kind, for Quick 3D to test it against depth; made as it is first needed.
+    std::shared_ptr<Material> _opaque;
+    bool _forLater;
 
     std::deque<ShaderVariant> _waiting;
     std::vector<ShaderVariant> _common = CommonVariants();
@@ -64,6 +81,8 @@ private:
     /// Whether this step is the view's own drawing.
     bool _drawsView = false;
     std::set<ShaderVariant> _ready;
+    /// Blended kinds drawn alone so far, that are still to be drawn beside something opaque.
+    std::set<ShaderVariant> _drawnAlone;
     WarmUpGate* _gate = nullptr;
 };
 
