@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -178,6 +179,33 @@ TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
     EXPECT_FALSE(Files::Exists(tileFile));
     EXPECT_EQ(Files::Read(tileFile + ".damaged"), damaged.front());
     EXPECT_EQ(QDir(paths.PersistentData).entryList(QDir::Files).size(), damaged.size());
+}
+
+TEST_F(LocalListsTest, AListPastItsMostIsMovedAsideUnreadAndTheOthersAreKept) {
+    const QString recentFile = paths.PersistentData + "/recent.TileInfo.json";
+    {
+        const RecentTilesDirectoryBrowserProvider recent(hub, paths, RecentProviderSettings{5});
+        FavouriteARPlaceDirectoryBrowserProvider objects(hub, paths);
+        hub.Publish(AddItemToRecentEvent<TileInfo>(this, Tile("7")));
+        Toggle(Object("A", "7"));
+    }
+    // A recent list that would still parse, padded past its most; and favourites a damaged disk made giant, sparse.
+    QByteArray padded = Files::Read(recentFile);
+    padded.append(MostRecentBytes + 1 - padded.size(), ' ');
+    Files::Write(recentFile, padded);
+    Files::Write(tileFile, R"({"Version": 3, "Items": []})");
+    ASSERT_TRUE(QFile::resize(tileFile, 3LL << 30));
+    const LogCapture log;
+
+    RecentTilesDirectoryBrowserProvider recent(hub, paths, RecentProviderSettings{5});
+    EXPECT_THAT(Await(recent.GetItems()), IsEmpty());
+    EXPECT_THAT(StoredFavourites<TileInfo>(), IsEmpty());
+    EXPECT_THAT(Names(StoredFavourites<GeometryInfo>()), ElementsAre("A/7"));
+    EXPECT_TRUE(log.Contains(recentFile + " is larger than " + QString::number(MostRecentBytes)));
+    EXPECT_TRUE(log.Contains(tileFile + " is larger than " + QString::number(MostFavouritesBytes)));
+    EXPECT_EQ(QFile(recentFile + ".damaged").size(), MostRecentBytes + 1);
+    EXPECT_EQ(QFile(tileFile + ".damaged").size(), 3LL << 30);
+    EXPECT_FALSE(Files::Exists(recentFile) || Files::Exists(tileFile));
 }
 
 }  // namespace
