@@ -21,7 +21,8 @@ void MoveAside(const QString& path, const QString& suffix, const QString& state)
 void ReadList(const QString& path, qint64 most, const std::function<bool(const QByteArray&)>& parse) {
     if (!Files::Exists(path)) return;
     try {
-        if (!parse(Files::Read(path, most))) MoveAside(path, ".other-version", "is of a version that this build does not read");
+        if (!parse(Files::Read(path, most)))
+            MoveAside(path, ".other-version", "is of a version that this build does not read");
     } catch (const FileTooLargeError&) {
         MoveAside(path, ".damaged", QString("is larger than %1 bytes, the most for a list of its kind").arg(most));
     } catch (const std::exception& error) {

@@ -62,7 +62,7 @@ bool TemporaryStorageCache::IsCached(const QString& rootIdentifier, const QStrin
 }
 
 QString TemporaryStorageCache::Load(const QString& rootIdentifier, const QString& resourceIdentifier,
-                                   ReplyKind kind) const {
+                                    ReplyKind kind) const {
     return QString::fromUtf8(ReadOrDrop(ExistingPathOf(rootIdentifier, resourceIdentifier), MostReplyBytes(kind)));
 }
 

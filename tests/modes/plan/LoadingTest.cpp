@@ -99,7 +99,8 @@ TEST_F(PlanLoading, DownloadsAnnouncesAndKeepsAProject) {
     EXPECT_EQ(http.RequestedUrls(), download);
     EXPECT_EQ(http.Requests.at(1).Timeout, Seconds(10));
     EXPECT_EQ(http.Requests.at(3).Timeout, Seconds(90));
-    EXPECT_EQ(Files::Read(paths.TemporaryCache + "/data.glb"), Await(cache.LoadAsync("1", "Geometry", ReplyKind::Scene)));
+    EXPECT_EQ(Files::Read(paths.TemporaryCache + "/data.glb"),
+              Await(cache.LoadAsync("1", "Geometry", ReplyKind::Scene)));
     EXPECT_EQ(Images::Decode(Files::Read(paths.PersistentData + "/recognitionImage.jpg")).size(), QSize(48, 32));
 }
 

@@ -51,7 +51,8 @@ Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QByteArray
     const auto download = [this, endpoint, requestUrl, requireDecryption] {
         return requireDecryption ? DownloadScrambled(endpoint, requestUrl) : Download(endpoint, requestUrl);
     };
-    QImage image = co_await FetchCached(_cache, endpoint.CacheRoot, requestUrl, endpoint.Reply, download, Images::DecodeAsync);
+    QImage image =
+        co_await FetchCached(_cache, endpoint.CacheRoot, requestUrl, endpoint.Reply, download, Images::DecodeAsync);
     co_return std::make_shared<Texture>(std::move(image));
 }
 

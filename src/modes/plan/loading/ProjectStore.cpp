@@ -36,7 +36,8 @@ bool ProjectStore::Holds(const QString& projectId) const {
 
 Task<ProjectPackage> ProjectStore::Load(QString projectId) const {
     ProjectPackage package;
-    for (const Entry& entry : Entries) package.*entry.Content = co_await _cache.LoadAsync(projectId, entry.Name, entry.Kind);
+    for (const Entry& entry : Entries)
+        package.*entry.Content = co_await _cache.LoadAsync(projectId, entry.Name, entry.Kind);
     co_return package;
 }
 
