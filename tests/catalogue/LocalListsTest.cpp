@@ -183,8 +183,9 @@ TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
 
 TEST_F(LocalListsTest, AListPastItsMostIsMovedAsideUnreadAndTheOthersAreKept) {
     const QString recentFile = paths.PersistentData + "/recent.TileInfo.json";
+    const RecentProviderSettings settings{5};
     {
-        const RecentTilesDirectoryBrowserProvider recent(hub, paths, RecentProviderSettings{5});
+        const RecentTilesDirectoryBrowserProvider recent(hub, paths, settings);
         FavouriteARPlaceDirectoryBrowserProvider objects(hub, paths);
         hub.Publish(AddItemToRecentEvent<TileInfo>(this, Tile("7")));
         Toggle(Object("A", "7"));
@@ -197,7 +198,7 @@ TEST_F(LocalListsTest, AListPastItsMostIsMovedAsideUnreadAndTheOthersAreKept) {
     ASSERT_TRUE(QFile::resize(tileFile, 3LL << 30));
     const LogCapture log;
 
-    RecentTilesDirectoryBrowserProvider recent(hub, paths, RecentProviderSettings{5});
+    RecentTilesDirectoryBrowserProvider recent(hub, paths, settings);
     EXPECT_THAT(Await(recent.GetItems()), IsEmpty());
     EXPECT_THAT(StoredFavourites<TileInfo>(), IsEmpty());
     EXPECT_THAT(Names(StoredFavourites<GeometryInfo>()), ElementsAre("A/7"));
