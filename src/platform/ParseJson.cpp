@@ -47,7 +47,8 @@ void RequireShallow(QByteArrayView text) {
 /// array on as it ends.
 class StreamingBuilder final : public nlohmann::json_sax<Json> {
 public:
-    StreamingBuilder(const char* array, const JsonElementTaker& take) : _array(array), _take(take) {}
+    StreamingBuilder(const char* array, const JsonElementTaker& take, qsizetype mostMembers)
+        : _array(array), _take(take), _mostMembers(mostMembers) {}
 
     Json Take() { return std::move(_root); }
 
@@ -79,7 +80,11 @@ private:
         if (InLongArray()) return _element = std::move(value);
         Json& parent = *_open.back();
         if (parent.is_array()) return parent.emplace_back(std::move(value));
-        return parent[_key] = std::move(value);
+        Json& member = parent[_key] = std::move(value);
+        if (std::ssize(parent) > _mostMembers) {
+            throw FormatError(QString("An object has more than %1 members.").arg(_mostMembers));
+        }
+        return member;
     }
 
     bool Add(Json&& value) {
@@ -114,6 +119,7 @@ private:
 
     const char* _array;
     const JsonElementTaker& _take;
+    qsizetype _mostMembers;
     Json _root;
     /// The containers being read, outermost first.
     std::vector<Json*> _open;
@@ -127,9 +133,9 @@ private:
 
 }  // namespace
 
-Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take) {
+Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take, qsizetype mostMembers) {
     RequireShallow(text);
-    StreamingBuilder builder(array, take);
+    StreamingBuilder builder(array, take, mostMembers);
     try {
         Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const Json::exception& error) {

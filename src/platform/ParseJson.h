@@ -22,6 +22,9 @@ using JsonElementTaker = std::function<void(const std::string& member, qsizetype
 /// The same for a document whose top object holds a long array: the elements of each of its members named `array` in
 /// any letter case go to `take` instead of into the document, where such a member stays empty. So a long document is
 /// never held whole beside what is made of it. A document without comments.
-Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take);
+///
+/// An object of more than `mostMembers` members is refused as malformed: each member is looked for among those before
+/// it, so that many would take minutes.
+Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take, qsizetype mostMembers);
 
 }  // namespace kavrel

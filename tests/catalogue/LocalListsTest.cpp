@@ -161,7 +161,7 @@ TEST_F(LocalListsTest, KeepsAFileOfAnotherVersionAsideAndLogsIt) {
 }
 
 TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
-    const QByteArrayList damaged{
+    QByteArrayList damaged{
         R"({"Version": 3, "Items": [{"Meta)",
         "[]",
         R"({"Version": "three"})",
@@ -170,6 +170,10 @@ TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
         R"({"Version": 3, "Items": [{"Metadata": {"$type": "QProcess"}}]})",
         R"({"Version": 3, "Items": [{"Metadata": {"$type": "com.kavrel.merovan.Workmodes.ARPlace.GeometryMetadata"}}]})",
     };
+    // Small enough for its most, and each member looked for among those before it, it would take minutes.
+    QByteArray manyMembers = R"({"Version": 3, "Items": [{"Metadata": {"Id": "1")";
+    for (int i = 0; i < 300000; ++i) manyMembers += ",\"m" + QByteArray::number(i) + "\": 0";
+    damaged.append(manyMembers + "}}]}");
     for (const QByteArray& content : damaged) {
         const LogCapture log;
         Files::Write(tileFile, content);

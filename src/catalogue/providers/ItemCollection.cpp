@@ -14,6 +14,9 @@
 namespace kavrel {
 namespace {
 
+/// The most members of any object of a list. An item has some twenty, and the list itself two.
+constexpr qsizetype MostMembers = 256;
+
 template <class T>
 using MetadataOf = std::remove_cvref_t<decltype(std::declval<T>().Metadata())>;
 
@@ -114,7 +117,7 @@ std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text
     // Each item is made as soon as it has been read, so that a long list is never held as a document beside its items.
     // Which member counts, and whether this version is read at all, shows only at the end.
     std::map<std::string, ReadItems<T>> read;
-    const Json json = ParseJson(text, "Items", [&read](const std::string& member, qsizetype index, Json item) {
+    const auto take = [&read](const std::string& member, qsizetype index, Json item) {
         ReadItems<T>& items = read[member];
         if (index == 0) items = {};  // a member named twice counts as written last
         if (items.Failure) return;
@@ -123,7 +126,8 @@ std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text
         } catch (const std::exception&) {
             items.Failure = std::current_exception();
         }
-    });
+    };
+    const Json json = ParseJson(text, "Items", take, MostMembers);
     const Json* version = JsonMembers::Find(json, "Version");
     if (!version || !version->is_number()) throw FormatError("The list has no version.");
     if (*version != Version) return std::nullopt;
