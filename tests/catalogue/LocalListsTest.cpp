@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -160,7 +161,7 @@ TEST_F(LocalListsTest, KeepsAFileOfAnotherVersionAsideAndLogsIt) {
 }
 
 TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
-    const QByteArrayList damaged{
+    QByteArrayList damaged{
         R"({"Version": 3, "Items": [{"Meta)",
         "[]",
         R"({"Version": "three"})",
@@ -169,6 +170,10 @@ TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
         R"({"Version": 3, "Items": [{"Metadata": {"$type": "QProcess"}}]})",
         R"({"Version": 3, "Items": [{"Metadata": {"$type": "com.kavrel.merovan.Workmodes.ARPlace.GeometryMetadata"}}]})",
     };
+    // Small enough for its most, and each member looked for among those before it, it would take minutes.
+    QByteArray manyMembers = R"({"Version": 3, "Items": [{"Metadata": {"Id": "1")";
+    for (int i = 0; i < 300000; ++i) manyMembers += ",\"m" + QByteArray::number(i) + "\": 0";
+    damaged.append(manyMembers + "}}]}");
     for (const QByteArray& content : damaged) {
         const LogCapture log;
         Files::Write(tileFile, content);
@@ -178,6 +183,34 @@ TEST_F(LocalListsTest, MovesEveryDamagedFileAsideAndLogsIt) {
     EXPECT_FALSE(Files::Exists(tileFile));
     EXPECT_EQ(Files::Read(tileFile + ".damaged"), damaged.front());
     EXPECT_EQ(QDir(paths.PersistentData).entryList(QDir::Files).size(), damaged.size());
+}
+
+TEST_F(LocalListsTest, AListPastItsMostIsMovedAsideUnreadAndTheOthersAreKept) {
+    const QString recentFile = paths.PersistentData + "/recent.TileInfo.json";
+    const RecentProviderSettings settings{5};
+    {
+        const RecentTilesDirectoryBrowserProvider recent(hub, paths, settings);
+        FavouriteARPlaceDirectoryBrowserProvider objects(hub, paths);
+        hub.Publish(AddItemToRecentEvent<TileInfo>(this, Tile("7")));
+        Toggle(Object("A", "7"));
+    }
+    // A recent list that would still parse, padded past its most; and favourites a damaged disk made giant, sparse.
+    QByteArray padded = Files::Read(recentFile);
+    padded.append(MostRecentBytes + 1 - padded.size(), ' ');
+    Files::Write(recentFile, padded);
+    Files::Write(tileFile, R"({"Version": 3, "Items": []})");
+    ASSERT_TRUE(QFile::resize(tileFile, 3LL << 30));
+    const LogCapture log;
+
+    RecentTilesDirectoryBrowserProvider recent(hub, paths, settings);
+    EXPECT_THAT(Await(recent.GetItems()), IsEmpty());
+    EXPECT_THAT(StoredFavourites<TileInfo>(), IsEmpty());
+    EXPECT_THAT(Names(StoredFavourites<GeometryInfo>()), ElementsAre("A/7"));
+    EXPECT_TRUE(log.Contains(recentFile + " is larger than " + QString::number(MostRecentBytes)));
+    EXPECT_TRUE(log.Contains(tileFile + " is larger than " + QString::number(MostFavouritesBytes)));
+    EXPECT_EQ(QFile(recentFile + ".damaged").size(), MostRecentBytes + 1);
+    EXPECT_EQ(QFile(tileFile + ".damaged").size(), 3LL << 30);
+    EXPECT_FALSE(Files::Exists(recentFile) || Files::Exists(tileFile));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +10,7 @@
 #include "core/cache/TemporaryStorageCache.h"
 #include "core/net/FetchCached.h"
 #include "platform/Files.h"
+#include "platform/Images.h"
 #include "support/Await.h"
 #include "support/FakeHttpClient.h"
 #include "support/LogCapture.h"
@@ -23,6 +26,10 @@ using test::Await;
 struct BrokenStream final : QBuffer {
     qint64 readData(char* data, qint64 size) override { return pos() == 0 ? QBuffer::readData(data, size) : -1; }
 };
+
+QString Md5(const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
 
 struct CacheTest : testing::Test {
     int FetchNumber(ICache& cache) {
@@ -43,14 +50,14 @@ TEST_F(CacheTest, KeepsEachEntryInAFileNamedByDigests) {
     const QString folder = Paths.TemporaryCache + "/cache/0CC175B9C0F1B6A831C399E269772661";
     EXPECT_EQ(Files::Read(folder + "/900150983CD24FB0D6963F7D28E17F72.dat"), "Gr\xC3\xBCn");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    EXPECT_EQ(TemporaryStorageCache(Paths).Load("a", "abc"), "Grün");
+    EXPECT_EQ(TemporaryStorageCache(Paths).Load("a", "abc", ReplyKind::Small), "Grün");
 
     EXPECT_FALSE(Cache.IsCached("b", "abc"));
-    EXPECT_THROW(Cache.Load("b", "abc"), InvalidOperationError);
-    EXPECT_THROW(Cache.LoadAsync("b", "abc"), InvalidOperationError);
+    EXPECT_THROW(Cache.Load("b", "abc", ReplyKind::Small), InvalidOperationError);
+    EXPECT_THROW(Cache.LoadAsync("b", "abc", ReplyKind::Small), InvalidOperationError);
 
     Await(Cache.StoreAsync("a", "abc", QByteArray()));
-    EXPECT_EQ(Await(Cache.LoadAsync("a", "abc")), "");
+    EXPECT_EQ(Await(Cache.LoadAsync("a", "abc", ReplyKind::Small)), "");
 }
 
 TEST_F(CacheTest, StoresTheRestOfAStreamOrNothing) {
@@ -59,7 +66,7 @@ TEST_F(CacheTest, StoresTheRestOfAStreamOrNothing) {
     stream.open(QIODevice::ReadOnly);
     stream.seek(4);
     Await(Cache.StoreAsync("root", "name", stream));
-    EXPECT_EQ(Cache.Load("root", "name"), QString(40000, 'x'));
+    EXPECT_EQ(Cache.Load("root", "name", ReplyKind::Small), QString(40000, 'x'));
 
     const test::LogCapture log;
     BrokenStream broken;
@@ -106,7 +113,30 @@ TEST_F(CacheTest, FetchesUntilAReplyIsUsableAndThenNoMore) {
 
     Cache.Store("Numbers", Url, "spoilt");
     EXPECT_EQ(FetchNumber(Cache), 8);
-    EXPECT_EQ(Cache.Load("Numbers", Url), "8");
+    EXPECT_EQ(Cache.Load("Numbers", Url, ReplyKind::Small), "8");
+}
+
+TEST_F(CacheTest, AnEntryPastItsMostIsDroppedUnreadAndFetchedAgain) {
+    const auto png = [](Qt::GlobalColor colour) {
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer bytes;
+        image.save(&bytes, "png");
+        return bytes.data();
+    };
+    const HttpRequest request{.Url = Url, .Kind = ReplyKind::Picture};
+    Await(Cache.StoreAsync("Pictures", Url, png(Qt::red)));
+    const QString entry = Paths.TemporaryCache + "/cache/" + Md5("Pictures") + "/" + Md5(Url) + ".dat";
+    // Padded as a damaged disk leaves it, the picture would still decode: only its size gives it away.
+    ASSERT_TRUE(QFile::resize(entry, MostReplyBytes(ReplyKind::Picture) + 1));
+    const test::LogCapture log;
+    Http.Reply(Url, png(Qt::blue));
+
+    EXPECT_EQ(Await(FetchCached(Http, Cache, "Pictures", request, Images::DecodeAsync)).pixelColor(0, 0),
+              QColor(Qt::blue));
+    EXPECT_EQ(Http.Requests.size(), 1);
+    EXPECT_EQ(Files::Read(entry), png(Qt::blue));
+    EXPECT_TRUE(log.Contains("A cached entry is dropped"));
 }
 
 TEST_F(CacheTest, ACancelledReadIsNotTakenForASpoiltEntry) {

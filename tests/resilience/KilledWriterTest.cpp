@@ -75,10 +75,10 @@ TEST_F(KilledWriter, LeavesNoHalfEntryInTheCache) {
         (cache.Store("root", "replaced", "old"), DieAfterWriting(50'000), cache.Store("root", "replaced", download)),
         KilledBySignal(SIGKILL), "");
     EXPECT_FALSE(cache.IsCached("root", "new"));
-    EXPECT_EQ(cache.Load("root", "replaced"), "old");
+    EXPECT_EQ(cache.Load("root", "replaced", ReplyKind::Small), "old");
 
     Await(cache.StoreAsync("root", "new", download));
-    EXPECT_EQ(Await(cache.LoadAsync("root", "new")), download);
+    EXPECT_EQ(Await(cache.LoadAsync("root", "new", ReplyKind::Small)), download);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "catalogue/providers/ItemCollection.h"
 
+#include <exception>
+#include <map>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -10,6 +13,9 @@
 
 namespace kavrel {
 namespace {
+
+/// The most members of any object of a list. An item has some twenty, and the list itself two.
+constexpr qsizetype MostMembers = 256;
 
 template <class T>
 using MetadataOf = std::remove_cvref_t<decltype(std::declval<T>().Metadata())>;
@@ -96,11 +102,32 @@ std::shared_ptr<const T> ReadItem(const Json& json) {
     return std::make_shared<const T>(std::move(qrCodeSource), std::move(metadata), std::move(previewUrl));
 }
 
+/// The items of one member "Items", read as they arrive.
+template <class T>
+struct ReadItems {
+    std::vector<std::shared_ptr<const T>> Items;
+    /// Of the first item that could not be read; the items after it are not read.
+    std::exception_ptr Failure;
+};
+
 }  // namespace
 
 template <class T>
 std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text) {
-    const Json json = ParseJson(text);
+    // Each item is made as soon as it has been read, so that a long list is never held as a document beside its items.
+    // Which member counts, and whether this version is read at all, shows only at the end.
+    std::map<std::string, ReadItems<T>> read;
+    const auto take = [&read](const std::string& member, qsizetype index, Json item) {
+        ReadItems<T>& items = read[member];
+        if (index == 0) items = {};  // a member named twice counts as written last
+        if (items.Failure) return;
+        try {
+            items.Items.push_back(ReadItem<T>(item));
+        } catch (const std::exception&) {
+            items.Failure = std::current_exception();
+        }
+    };
+    const Json json = ParseJson(text, "Items", take, MostMembers);
     const Json* version = JsonMembers::Find(json, "Version");
     if (!version || !version->is_number()) throw FormatError("The list has no version.");
     if (*version != Version) return std::nullopt;
@@ -108,7 +135,11 @@ std::optional<ItemCollection<T>> ItemCollection<T>::Parse(const QByteArray& text
     ItemCollection collection;
     if (const Json* items = JsonMembers::Find(json, "Items")) {
         if (!items->is_array()) throw FormatError("The list's items are no array.");
-        for (const Json& item : *items) collection.Items.push_back(ReadItem<T>(item));
+        auto member = json.begin();
+        while (&*member != items) ++member;
+        ReadItems<T>& taken = read[member.key()];
+        if (taken.Failure) std::rethrow_exception(taken.Failure);
+        collection.Items = std::move(taken.Items);
     }
     return collection;
 }

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <QCoroFuture>
+
 #include "catalogue/items/ItemMessages.h"
 #include "platform/Errors.h"
 
@@ -28,18 +30,37 @@ auto EqualTo(const T& item) {
 
 template <class T>
 AbstractLocalDirectoryBrowserProvider<T>::AbstractLocalDirectoryBrowserProvider(const AppPaths& paths,
-                                                                                const QString& kind)
-    : _file(paths.PersistentData + '/' + kind + '.' + ClassName<T> + ".json") {
-    _file.Read([this](const QByteArray& text) {
-        auto stored = ItemCollection<T>::Parse(text);
-        if (stored) _collection = std::move(*stored);
-        return stored.has_value();
+                                                                                const QString& kind, qint64 most)
+    : _file(paths.PersistentData + '/' + kind + '.' + ClassName<T> + ".json", most) {
+    _reading = _file.Read([read = _read](const QByteArray& text) {
+        *read = ItemCollection<T>::Parse(text);
+        return read->has_value();
     });
 }
 
 template <class T>
 Task<ItemList> AbstractLocalDirectoryBrowserProvider<T>::GetItems() {
+    if (_read) {
+        const WeakRef self(this);
+        co_await QFuture<void>(_reading);
+        if (!self) throw OperationCancelled();
+        TakeRead();
+    }
     co_return ItemList(_collection.Items.begin(), _collection.Items.end());
+}
+
+template <class T>
+void AbstractLocalDirectoryBrowserProvider<T>::EnsureRead() {
+    if (!_read) return;
+    _reading.waitForFinished();
+    TakeRead();
+}
+
+template <class T>
+void AbstractLocalDirectoryBrowserProvider<T>::TakeRead() {
+    if (!_read) return;
+    if (*_read) _collection = std::move(**_read);
+    _read.reset();
 }
 
 template <class T>
@@ -86,17 +107,21 @@ void AbstractLocalDirectoryBrowserProvider<T>::Save() {
 template <class T>
 GenericFavouritesDirectoryBrowserProvider<T>::GenericFavouritesDirectoryBrowserProvider(IEventHub& hub,
                                                                                         const AppPaths& paths)
-    : AbstractLocalDirectoryBrowserProvider<T>(paths, "favourites") {
+    : AbstractLocalDirectoryBrowserProvider<T>(paths, "favourites", MostFavouritesBytes) {
     _subscriptions.Add<AddItemToFavouritesEvent>(hub, [this](const AddItemToFavouritesEvent& message) {
         if (const auto item = std::dynamic_pointer_cast<const T>(message.Content)) Toggle(item);
     });
     _subscriptions.Add<RequestItemFavouritesStatusEvent>(hub, [this](const RequestItemFavouritesStatusEvent& message) {
-        if (const auto* item = dynamic_cast<const T*>(message.Content1.get())) message.Content2(this->Contains(*item));
+        if (const auto* item = dynamic_cast<const T*>(message.Content1.get())) {
+            this->EnsureRead();
+            message.Content2(this->Contains(*item));
+        }
     });
 }
 
 template <class T>
 void GenericFavouritesDirectoryBrowserProvider<T>::Toggle(const std::shared_ptr<const T>& item) {
+    this->EnsureRead();
     if (!this->Remove(*item)) this->Prepend(item);
     this->Save();
 }
@@ -104,7 +129,7 @@ void GenericFavouritesDirectoryBrowserProvider<T>::Toggle(const std::shared_ptr<
 template <class T>
 GenericRecentDirectoryBrowserProvider<T>::GenericRecentDirectoryBrowserProvider(IEventHub& hub, const AppPaths& paths,
                                                                                 const RecentProviderSettings& settings)
-    : AbstractLocalDirectoryBrowserProvider<T>(paths, "recent"), _settings(settings) {
+    : AbstractLocalDirectoryBrowserProvider<T>(paths, "recent", MostRecentBytes), _settings(settings) {
     _subscriptions.Add<AddItemToRecentEvent<T>>(hub, [this](const AddItemToRecentEvent<T>& message) {
         if (message.Content) Record(message.Content);
     });
@@ -112,6 +137,7 @@ GenericRecentDirectoryBrowserProvider<T>::GenericRecentDirectoryBrowserProvider(
 
 template <class T>
 void GenericRecentDirectoryBrowserProvider<T>::Record(const std::shared_ptr<const T>& item) {
+    this->EnsureRead();
     this->Remove(*item);
     this->Prepend(item);
     this->KeepFirst(_settings.MaxNumberOfRecentItems);

@@ -10,8 +10,8 @@ class NullCache final : public ICache {
 public:
     bool IsCached(const QString&, const QString&) const override { return false; }
 
-    QString Load(const QString&, const QString&) const override { throw NotImplementedError(NothingToLoad); }
-    Task<QByteArray> LoadAsync(const QString&, const QString&) const override {
+    QString Load(const QString&, const QString&, ReplyKind) const override { throw NotImplementedError(NothingToLoad); }
+    Task<QByteArray> LoadAsync(const QString&, const QString&, ReplyKind) const override {
         throw NotImplementedError(NothingToLoad);
     }
 

@@ -30,6 +30,16 @@ void WriteOrDiscard(const QString& path, const QByteArray& data) {
     }
 }
 
+/// An entry past its most could only be read to be thrown away, each time it is asked for: it goes at once.
+QByteArray ReadOrDrop(const QString& path, qint64 most) {
+    try {
+        return Files::Read(path, most);
+    } catch (const FileTooLargeError& error) {
+        Discard(path, QString("A cached entry is dropped. ") + error.what());
+        throw;
+    }
+}
+
 /// Unlike `readAll`, this tells a failure from the end.
 std::optional<QByteArray> ReadToEnd(QIODevice& stream) {
     QByteArray data;
@@ -51,13 +61,16 @@ bool TemporaryStorageCache::IsCached(const QString& rootIdentifier, const QStrin
     return Files::Exists(PathOf(rootIdentifier, resourceIdentifier));
 }
 
-QString TemporaryStorageCache::Load(const QString& rootIdentifier, const QString& resourceIdentifier) const {
-    return QString::fromUtf8(Files::Read(ExistingPathOf(rootIdentifier, resourceIdentifier)));
+QString TemporaryStorageCache::Load(const QString& rootIdentifier, const QString& resourceIdentifier,
+                                    ReplyKind kind) const {
+    return QString::fromUtf8(ReadOrDrop(ExistingPathOf(rootIdentifier, resourceIdentifier), MostReplyBytes(kind)));
 }
 
-Task<QByteArray> TemporaryStorageCache::LoadAsync(const QString& rootIdentifier,
-                                                  const QString& resourceIdentifier) const {
-    return Files::ReadAsync(ExistingPathOf(rootIdentifier, resourceIdentifier));
+Task<QByteArray> TemporaryStorageCache::LoadAsync(const QString& rootIdentifier, const QString& resourceIdentifier,
+                                                  ReplyKind kind) const {
+    return RunOnWorker([path = ExistingPathOf(rootIdentifier, resourceIdentifier), most = MostReplyBytes(kind)] {
+        return ReadOrDrop(path, most);
+    });
 }
 
 void TemporaryStorageCache::Store(const QString& rootIdentifier, const QString& resourceIdentifier,

@@ -12,8 +12,9 @@ public:
     explicit TemporaryStorageCache(const AppPaths& paths);
 
     bool IsCached(const QString& rootIdentifier, const QString& resourceIdentifier) const override;
-    QString Load(const QString& rootIdentifier, const QString& resourceIdentifier) const override;
-    Task<QByteArray> LoadAsync(const QString& rootIdentifier, const QString& resourceIdentifier) const override;
+    QString Load(const QString& rootIdentifier, const QString& resourceIdentifier, ReplyKind kind) const override;
+    Task<QByteArray> LoadAsync(const QString& rootIdentifier, const QString& resourceIdentifier,
+                               ReplyKind kind) const override;
     void Store(const QString& rootIdentifier, const QString& resourceIdentifier, const QString& resource) override;
     Task<> StoreAsync(const QString& rootIdentifier, const QString& resourceIdentifier,
                       const QByteArray& resource) override;

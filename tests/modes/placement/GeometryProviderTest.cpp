@@ -61,7 +61,7 @@ TEST_F(GeometryProvider, CachesATextureUnscrambledOnceItDecodes) {
         EXPECT_EQ(Await(Provider->GetTexture("oak.png", true))->Image().pixelColor(0, 0), Qt::blue);
     }
     EXPECT_EQ(Http.Requests.size(), 2);
-    EXPECT_NO_THROW(Images::Decode(Await(Cache.LoadAsync("SaniTexture", TextureUrl("oak.png")))));
+    EXPECT_NO_THROW(Images::Decode(Await(Cache.LoadAsync("SaniTexture", TextureUrl("oak.png"), ReplyKind::Texture))));
 }
 
 }  // namespace

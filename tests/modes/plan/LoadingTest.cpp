@@ -99,7 +99,8 @@ TEST_F(PlanLoading, DownloadsAnnouncesAndKeepsAProject) {
     EXPECT_EQ(http.RequestedUrls(), download);
     EXPECT_EQ(http.Requests.at(1).Timeout, Seconds(10));
     EXPECT_EQ(http.Requests.at(3).Timeout, Seconds(90));
-    EXPECT_EQ(Files::Read(paths.TemporaryCache + "/data.glb"), Await(cache.LoadAsync("1", "Geometry")));
+    EXPECT_EQ(Files::Read(paths.TemporaryCache + "/data.glb"),
+              Await(cache.LoadAsync("1", "Geometry", ReplyKind::Scene)));
     EXPECT_EQ(Images::Decode(Files::Read(paths.PersistentData + "/recognitionImage.jpg")).size(), QSize(48, 32));
 }
 
@@ -128,7 +129,7 @@ TEST_F(PlanLoading, AProjectBeingStoredDoesNotCountAsCached) {
     Task<> storing = store.Store("1", {"new info", "new room", "new image", "new scene"});
     EXPECT_FALSE(cache.IsCached("1", "ProjectInfo"));
     ASSERT_TRUE(WaitUntil([&] { return cache.IsCached("1", "ProjectInfo"); }));
-    EXPECT_EQ(cache.Load("1", "Geometry"), "new scene");
+    EXPECT_EQ(cache.Load("1", "Geometry", ReplyKind::Scene), "new scene");
     Await(std::move(storing));
 }
 

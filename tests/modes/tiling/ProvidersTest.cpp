@@ -127,7 +127,7 @@ TEST_F(TileProviders, AnUnusableReplyFailsAndIsNotCachedAndASpoiltEntryIsFetched
             EXPECT_FALSE(Cache.IsCached(root, key));
         }
         EXPECT_NO_THROW(Load(tile));
-        EXPECT_NE(Cache.Load(root, key), reply);
+        EXPECT_NE(Cache.Load(root, key, ReplyKind::Small), reply);
     }
 }
 

@@ -21,7 +21,7 @@ template <class Record>
 Task<Record> WebBackendGeometryProvider::GetRecord(const Endpoint& endpoint, const QByteArrayList& arguments) {
     const QString url = UrlOf(endpoint, arguments);
     return FetchCached(
-        _cache, endpoint.CacheRoot, url, [this, endpoint, url] { return Download(endpoint, url); },
+        _cache, endpoint.CacheRoot, url, endpoint.Reply, [this, endpoint, url] { return Download(endpoint, url); },
         [url](const QByteArray& body) {
             // It would parse, as a record with nothing in it, and the cache would keep that for good.
             if (body.isEmpty()) throw FormatError("The record at " + url + " is empty.");
@@ -51,7 +51,8 @@ Task<std::shared_ptr<Texture>> WebBackendGeometryProvider::GetTexture(QByteArray
     const auto download = [this, endpoint, requestUrl, requireDecryption] {
         return requireDecryption ? DownloadScrambled(endpoint, requestUrl) : Download(endpoint, requestUrl);
     };
-    QImage image = co_await FetchCached(_cache, endpoint.CacheRoot, requestUrl, download, Images::DecodeAsync);
+    QImage image =
+        co_await FetchCached(_cache, endpoint.CacheRoot, requestUrl, endpoint.Reply, download, Images::DecodeAsync);
     co_return std::make_shared<Texture>(std::move(image));
 }
 

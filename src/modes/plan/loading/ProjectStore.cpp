@@ -11,14 +11,16 @@ namespace {
 struct Entry {
     const char* Name;
     QByteArray ProjectPackage::* Content;
+    /// Of the reply that it comes from. The recognition image is made smaller than its reply.
+    ReplyKind Kind;
 };
 
 /// In the order of storing. The last one vouches for the others.
 constexpr std::array Entries{
-    Entry{"RoomInfo", &ProjectPackage::RoomInfo},
-    Entry{"RecognitionImage", &ProjectPackage::RecognitionImage},
-    Entry{"Geometry", &ProjectPackage::Geometry},
-    Entry{"ProjectInfo", &ProjectPackage::ProjectInfo},
+    Entry{"RoomInfo", &ProjectPackage::RoomInfo, ReplyKind::Small},
+    Entry{"RecognitionImage", &ProjectPackage::RecognitionImage, ReplyKind::Picture},
+    Entry{"Geometry", &ProjectPackage::Geometry, ReplyKind::Scene},
+    Entry{"ProjectInfo", &ProjectPackage::ProjectInfo, ReplyKind::Small},
 };
 
 }  // namespace
@@ -34,7 +36,8 @@ bool ProjectStore::Holds(const QString& projectId) const {
 
 Task<ProjectPackage> ProjectStore::Load(QString projectId) const {
     ProjectPackage package;
-    for (const Entry& entry : Entries) package.*entry.Content = co_await _cache.LoadAsync(projectId, entry.Name);
+    for (const Entry& entry : Entries)
+        package.*entry.Content = co_await _cache.LoadAsync(projectId, entry.Name, entry.Kind);
     co_return package;
 }
 

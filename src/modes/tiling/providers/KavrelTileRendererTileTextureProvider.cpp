@@ -58,7 +58,7 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetTiledSur
     const QString url = Urls::Format(_general.IsDebug ? _settings.HashAPI_Staging : _settings.HashAPI,
                                      {Urls::PathSegment(tileInfo->Metadata().Id), Urls::PathSegment(groutId)});
     const auto text = [](const QByteArray& hash) { return QString::fromUtf8(hash); };
-    if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, text)) {
+    if (auto cached = co_await ReadCached(_cache, "SurfaceInfo", url, ReplyKind::Small, text)) {
         try {
             co_return co_await GetDescriptor(*cached);
         } catch (const OperationCancelled&) {
@@ -109,7 +109,7 @@ Task<TilingTextureDescriptor> KavrelTileRendererTileTextureProvider::GetDescript
         _general.IsDebug ? _settings.TextureDescriptorAPI_Staging : _settings.TextureDescriptorAPI, {hash});
     const auto download = [&] { return Download(url, "Getting texture descriptor from: "); };
     const auto read = [this](const QByteArray& reply) { return ReadDescriptor(reply); };
-    co_return co_await FetchCached(_cache, "TextureInfo", url, download, read);
+    co_return co_await FetchCached(_cache, "TextureInfo", url, ReplyKind::Small, download, read);
 }
 
 TilingTextureDescriptor KavrelTileRendererTileTextureProvider::ReadDescriptor(const QByteArray& reply) const {

@@ -39,7 +39,7 @@ Task<ItemPtr> TressolaItemInfoProvider::GetItemInfo(QString qrCodeData) {
                               .Timeout = Seconds(_general.WebRequestTimeout)};
     const auto download = [&] { return Fetch(_http, request); };
     const auto read = [&](const QByteArray& reply) { return ReadTile(qrCodeData, reply); };
-    co_return co_await FetchCached(_cache, "ItemInfo", qrCodeData, download, read);
+    co_return co_await FetchCached(_cache, "ItemInfo", qrCodeData, request.Kind, download, read);
 }
 
 }  // namespace kavrel::ARTile
