@@ -29,7 +29,7 @@ public:
     StaticLoadingPanel* ReconstructionCompletePanel = nullptr;
 
 private:
-    Task<> ShowCompletionWhenDrawn(const Engine& engine);
+    void ShowCompletionWhenDrawn(Clock& clock);
 
     /// Whether the room waits for its print to be found.
     bool _printSought = false;
