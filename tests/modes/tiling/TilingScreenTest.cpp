@@ -103,6 +103,25 @@ TEST_F(TilingScreen, AnOfferToRemoveAPointComesInTheFrameThatFirstDrawsItsMarker
     EXPECT_EQ(badge(true), screen->DeleteIconSprite);
 }
 
+TEST_F(TilingScreen, AnOfferToMoveTheCornerComesInTheFrameThatFirstDrawsIt) {
+    FinishTasks();
+    Click("rightToggle");
+    LookAt(OnFloor(0, 2));
+    const auto offered = [&](bool pictureWhole) {
+        bool drawn = false;
+        StepPicture(pictureWhole, [&] { drawn = Find("replaceCornerButton") != nullptr; });
+        return drawn;
+    };
+    for (const auto phase : {PointerEvent::Phase::Pressed, PointerEvent::Phase::Released}) {
+        engine.GetInput().Post({phase, engine.ScreenCenter(), clock.Now()});
+        EXPECT_FALSE(offered(false));
+    }
+    EXPECT_FALSE(offered(false));
+    ASSERT_TRUE(IsShown("Room corner"));
+    EXPECT_EQ(messages.Count<CornerPlacedEvent>(), 0) << "the tooltips wait for it too";
+    EXPECT_TRUE(offered(true));
+}
+
 TEST_F(TilingScreen, TheIconStandsUprightOnTheReticlesTip) {
     TapAt(OnFloor(0, 2));
     device.World.CameraPose.Rotation *= AngleAxis(30, Axis::Forward);
