@@ -37,7 +37,18 @@ void ARPlanLoadingUI::ShowCompletionWhenDrawn(Clock& clock) {
         // It stands on its print, which is still to be found. Meanwhile nothing covers the screen, which says where
         // to point the camera, or offers the room at full scale instead.
         Close();
-        ShowCompletionWhenDrawn(clock);
+        ShowCompletionOnceFound(clock);
+    });
+}
+
+void ARPlanLoadingUI::ShowCompletionOnceFound(Clock& clock) {
+    WhenDrawn(clock, QPointer(this), [this, &clock, presentation = Presentation()] {
+        if (Presentation() != presentation) return;
+        if (_printSought) {
+            ShowCompletionOnceFound(clock);
+        } else {
+            ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration);
+        }
     });
 }
 

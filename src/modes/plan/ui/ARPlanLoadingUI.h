@@ -30,6 +30,8 @@ public:
 
 private:
     void ShowCompletionWhenDrawn(Clock& clock);
+    /// Once the picture shows the room on its print.
+    void ShowCompletionOnceFound(Clock& clock);
 
     /// Whether the room waits for its print to be found.
     bool _printSought = false;
