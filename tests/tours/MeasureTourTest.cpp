@@ -14,6 +14,7 @@ namespace kavrel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr float Tolerance = 5;
 
@@ -45,6 +46,16 @@ Vec3 SizeOf(const Json& opening) {
 }
 
 using MeasureTour = Tour;
+
+TEST_F(MeasureTour, NothingIsOfferedForARoomBeforeItHasACorner) {
+    StartFromEmptyCaches();
+    const TourResult tour = Play("measure-open", {"--no-demo"});
+    ASSERT_TRUE(tour.Clean());
+    ASSERT_EQ(tour.Output.size(), 12U);
+    for (std::size_t print = 0; print < 10; ++print) EXPECT_THAT(tour.Texts(print), IsEmpty()) << "print " << print;
+    EXPECT_THAT(tour.Texts(10), ElementsAre("Undo"));
+    EXPECT_THAT(tour.Texts(11), IsEmpty());
+}
 
 TEST_F(MeasureTour, TheUploadHoldsTheRoomWithItsDoorAndWindow) {
     std::mutex mutex;

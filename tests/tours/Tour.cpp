@@ -92,6 +92,14 @@ void Tour::SpeakGerman() {
     _environment.insert("LANGUAGE", "de");
 }
 
+void Tour::StartFromEmptyCaches() {
+    for (const auto& [variable, folder] :
+         {std::pair("XDG_CACHE_HOME", "user-cache"), {"MESA_SHADER_CACHE_DIR", "driver-cache"}}) {
+        if (!Folder.mkpath(folder)) throw Error(QString("Cannot make ") + folder);
+        _environment.insert(variable, Folder.filePath(folder));
+    }
+}
+
 TourResult Tour::Launch(const QString& scriptPath, const QStringList& arguments) {
     QProcess app;
     app.setProcessEnvironment(_environment);

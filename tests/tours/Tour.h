@@ -49,6 +49,8 @@ protected:
     /// A screenshot that the script took.
     QImage Picture(const QString& file) const;
     void SpeakGerman();
+    /// As on a fresh machine: the user's cache folder and the graphics driver's cache are new and empty.
+    void StartFromEmptyCaches();
 
     QDir Folder;
     /// Where the app's demo services listen, or those that the test starts in their place.

@@ -6,7 +6,7 @@
 
 namespace kavrel::ARMeasure {
 
-MeasureFixture::MeasureFixture() {
+MeasureFixture::MeasureFixture(bool firstFrame) {
     const SkinManager& skin = SkinManager::Of(qml);
     MeasureTemplates::AddTo(scene.GetResources(), ARLooks(skin), skin, hub);
     const auto& view = scene.CreateObject("View").AddComponent<ARMeasureView>(
@@ -21,7 +21,7 @@ MeasureFixture::MeasureFixture() {
         Present(*screen);
     }
     hub.Publish(AREnvironmentMappedEvent(this, floorPlane));
-    Step();
+    if (firstFrame) Step();
 }
 
 void MeasureFixture::Press(const QString& button) {

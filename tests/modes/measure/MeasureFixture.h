@@ -19,7 +19,8 @@ class MeasureFixture : public test::ARUiTest {
 protected:
     static constexpr float FloorY = -1.4F;
 
-    MeasureFixture();
+    /// With `firstFrame`, the screens have had a frame whose picture shows the empty room.
+    explicit MeasureFixture(bool firstFrame = true);
 
     /// A point at `height` above the floor.
     static Vec3 At(float x, float z, float height = 0) { return {x, FloorY + height, z}; }

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "MeasureFixture.h"
@@ -12,12 +14,32 @@ using testing::UnorderedElementsAre;
 
 class MeasuringTheOutline : public MeasureFixture {
 protected:
+    explicit MeasuringTheOutline(bool firstFrame = true) : MeasureFixture(firstFrame) {}
+
     QString Offered() const {
         QStringList names{"undo", "clearRoom", "closeRoom", "shareRoom", "apertureMeasurement"};
         names.removeIf([this](const QString& name) { return !Find(name + "Button"); });
         return names.join(' ');
     }
 };
+
+class OpeningTheMode : public MeasuringTheOutline {
+protected:
+    OpeningTheMode() : MeasuringTheOutline(false) {}
+};
+
+TEST_F(OpeningTheMode, NothingIsOfferedForARoomBeforeThePictureShowsIt) {
+    // On a first launch the picture may take a while to show anything at all.
+    for (int frame = 0; frame < 3; ++frame) {
+        QString drawn = "?";
+        StepPicture(false, [&] { drawn = Offered(); });
+        EXPECT_EQ(drawn, "") << "frame " << frame;
+    }
+    EXPECT_THROW(Click("shareRoomButton"), std::logic_error);
+    EXPECT_THROW(Click("apertureMeasurementButton"), std::logic_error);
+    EXPECT_THAT(http.Requests, IsEmpty());
+    EXPECT_EQ(Offered(), "");
+}
 
 TEST_F(MeasuringTheOutline, ButtonsAndReadingsFollowTheCorners) {
     TapAt({0, 1, 2});

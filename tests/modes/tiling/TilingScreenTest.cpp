@@ -84,6 +84,44 @@ TEST_F(TilingScreen, ANewTileCanBeTurnedFromTheFrameThatFirstDrawsIt) {
     EXPECT_THAT(frame(true), ElementsAre("reticleIcon", "catalogueButton"));
 }
 
+TEST_F(TilingScreen, AnOfferToRemoveAPointComesInTheFrameThatFirstDrawsItsMarker) {
+    LookAt(OnFloor(0, 1));
+    ASSERT_FALSE(Find("reticleIcon"));
+    const auto badge = [&](bool pictureWhole) {
+        QString drawn;
+        StepPicture(pictureWhole, [&] {
+            if (const QQuickItem* icon = Find("reticleIcon")) drawn = icon->property("iconName").toString();
+        });
+        return drawn;
+    };
+    // The new point's marker takes the picture a few frames to get ready, and the reticle stands on it meanwhile.
+    for (const auto phase : {PointerEvent::Phase::Pressed, PointerEvent::Phase::Released}) {
+        engine.GetInput().Post({phase, engine.ScreenCenter(), clock.Now()});
+        EXPECT_EQ(badge(false), "");
+    }
+    EXPECT_EQ(badge(false), "");
+    EXPECT_EQ(badge(true), screen->DeleteIconSprite);
+}
+
+TEST_F(TilingScreen, AnOfferToMoveTheCornerComesInTheFrameThatFirstDrawsIt) {
+    FinishTasks();
+    Click("rightToggle");
+    LookAt(OnFloor(0, 2));
+    const auto offered = [&](bool pictureWhole) {
+        bool drawn = false;
+        StepPicture(pictureWhole, [&] { drawn = Find("replaceCornerButton") != nullptr; });
+        return drawn;
+    };
+    for (const auto phase : {PointerEvent::Phase::Pressed, PointerEvent::Phase::Released}) {
+        engine.GetInput().Post({phase, engine.ScreenCenter(), clock.Now()});
+        EXPECT_FALSE(offered(false));
+    }
+    EXPECT_FALSE(offered(false));
+    ASSERT_TRUE(IsShown("Room corner"));
+    EXPECT_EQ(messages.Count<CornerPlacedEvent>(), 0) << "the tooltips wait for it too";
+    EXPECT_TRUE(offered(true));
+}
+
 TEST_F(TilingScreen, TheIconStandsUprightOnTheReticlesTip) {
     TapAt(OnFloor(0, 2));
     device.World.CameraPose.Rotation *= AngleAxis(30, Axis::Forward);

@@ -8,6 +8,7 @@
 #include "modes/measure/room/ARRoomHelper.h"
 #include "modes/measure/ui/ARMeasureApertureUI.h"
 #include "modes/measure/ui/ARMeasureShareUI.h"
+#include "modes/shared/ui/WhenDrawn.h"
 
 namespace kavrel::ARMeasure {
 
@@ -18,6 +19,8 @@ void ARMeasureUI::Init(Engine& engine, IEventHub& eventBus, ARRoom& room, ARMeas
     _settings = &settings;
     _sharePanel = &sharePanel;
     _aperturePanel = &aperturePanel;
+    // The picture shows no corner yet, whatever the screen's looks default to.
+    ShowButtons({});
 }
 
 void ARMeasureUI::OnShown() {
@@ -34,13 +37,10 @@ void ARMeasureUI::OnHidden() {
 
 void ARMeasureUI::RefreshButtons() {
     const Outline outline{.Corners = _room->RoomEdges.size(), .Closed = ARRoomHelper::IsRoomClosed(*_room)};
-    if (std::exchange(_wanted, outline) != outline) Spawn(ShowButtonsWhenDrawn(outline));
-}
-
-Task<> ARMeasureUI::ShowButtonsWhenDrawn(Outline outline) {
-    const QPointer self(this);
-    co_await GetEngine().GetClock().Drawn();
-    if (self && _wanted == outline) ShowButtons(outline);
+    if (std::exchange(_wanted, outline) == outline) return;
+    WhenDrawn(GetEngine().GetClock(), QPointer(this), [this, outline] {
+        if (_wanted == outline) ShowButtons(outline);
+    });
 }
 
 void ARMeasureUI::ShowButtons(Outline outline) {

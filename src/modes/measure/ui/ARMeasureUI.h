@@ -6,7 +6,6 @@
 #include "modes/measure/MeasureSettings.h"
 #include "modes/measure/room/ARRoom.h"
 #include "modes/shared/ui/ModeScreen.h"
-#include "platform/Task.h"
 
 namespace kavrel::ARMeasure {
 
@@ -70,7 +69,6 @@ private:
 
     /// Shows the buttons for the room as the picture shows it.
     void RefreshButtons();
-    Task<> ShowButtonsWhenDrawn(Outline outline);
     void ShowButtons(Outline outline);
 
     ARRoom* _room = nullptr;

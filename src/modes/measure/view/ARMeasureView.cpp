@@ -5,6 +5,7 @@
 #include "core/events/messages/TooltipMessages.h"
 #include "engine/Engine.h"
 #include "modes/measure/view/MeasureTemplates.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "platform/Errors.h"
 
 namespace kavrel::ARMeasure {
@@ -55,17 +56,17 @@ void ARMeasureView::UpdateImpl() {
     _drawing.Update(_room, _selectedSegment, CurrentWallShape());
     if (!HasSameOutline(_room, _toDraw)) {
         _toDraw = _room;
-        Spawn(MeasureWhenDrawn(_room));
+        MeasureWhenDrawn(_room);
     }
 }
 
-Task<> ARMeasureView::MeasureWhenDrawn(ARRoom room) {
-    const WeakRef self(this);
-    co_await GetEngine().GetClock().Drawn();
-    if (!self || !HasSameOutline(room, _toDraw)) co_return;
-    _reticle.Drawn = std::move(room);
-    // What it says comes in this frame, with the new wall.
-    _reticle.UpdateReticle();
+void ARMeasureView::MeasureWhenDrawn(ARRoom room) {
+    WhenDrawn(GetEngine().GetClock(), WeakRef(this), [this, room = std::move(room)]() mutable {
+        if (!HasSameOutline(room, _toDraw)) return;
+        _reticle.Drawn = std::move(room);
+        // What it says comes in this frame, with the new wall.
+        _reticle.UpdateReticle();
+    });
 }
 
 WallShape ARMeasureView::CurrentWallShape() const {

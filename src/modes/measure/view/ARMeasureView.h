@@ -7,7 +7,6 @@
 #include "modes/measure/view/ARMeasureApertureReticle.h"
 #include "modes/measure/view/ARMeasureReticle.h"
 #include "modes/measure/view/RoomDrawing.h"
-#include "platform/Task.h"
 #include "tracking/ARRig.h"
 
 namespace kavrel::ARMeasure {
@@ -49,7 +48,7 @@ private:
     void SetSelectedAperture(ApertureContainer* container);
     WallShape CurrentWallShape() const;
     /// Lets the reticle measure from the room as it is once the picture shows it.
-    Task<> MeasureWhenDrawn(ARRoom room);
+    void MeasureWhenDrawn(ARRoom room);
 
     void OnApertureModeStateChanged(const ARMeasureApertureModeStateChangedEvent& message);
     void OnAperturePlacementModeSelected(const ARMeasureAperturePlacementModeSelectedEvent& message);

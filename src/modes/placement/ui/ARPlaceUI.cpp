@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "modes/placement/PlacementMessages.h"
 #include "modes/placement/view/ARPlaceView.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "platform/Log.h"
 
 namespace kavrel::ARPlace {
@@ -25,7 +26,7 @@ void ARPlaceUI::Init(IEventHub& eventBus, ItemDirectoryBrowser& browser, ARPlace
         eventBus, [this](const SelectionChangedEvent& message) { OnSelectionChanged(message.Content != nullptr); });
     _subscriptions.Add<NewGeometryDownloadedEvent>(eventBus, [this] {
         SetAwaitingNewObject(true);
-        Spawn(ShowMoveModeControlsWhenDrawn());
+        ShowMoveModeControlsWhenDrawn();
     });
     OnSelectionChanged(false);
 }
@@ -81,13 +82,11 @@ void ARPlaceUI::ShowMoveModeControls(bool placingNewObject) {
     Hide();
 }
 
-Task<> ARPlaceUI::ShowMoveModeControlsWhenDrawn() {
-    const QPointer self(this);
-    const std::uint64_t selectionChanges = _selectionChanges;
-    co_await GetEngine().GetClock().Drawn();
-    if (!self) co_return;
-    SetAwaitingNewObject(false);
-    if (_selectionChanges == selectionChanges) ShowMoveModeControls(true);
+void ARPlaceUI::ShowMoveModeControlsWhenDrawn() {
+    WhenDrawn(GetEngine().GetClock(), QPointer(this), [this, selectionChanges = _selectionChanges] {
+        SetAwaitingNewObject(false);
+        if (_selectionChanges == selectionChanges) ShowMoveModeControls(true);
+    });
 }
 
 void ARPlaceUI::SetAwaitingNewObject(bool awaiting) {

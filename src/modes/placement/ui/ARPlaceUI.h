@@ -9,7 +9,6 @@
 #include "modes/placement/ui/ARPlaceOptionsUI.h"
 #include "modes/placement/ui/GeometryRotationUI.h"
 #include "modes/shared/ui/ModeScreen.h"
-#include "platform/Task.h"
 
 namespace kavrel::ARPlace {
 
@@ -62,7 +61,7 @@ private:
     void OnSelectionChanged(bool hasSelection);
     void ShowMoveModeControls(bool placingNewObject);
     /// For a new object, once the picture shows it, unless the selection has changed meanwhile.
-    Task<> ShowMoveModeControlsWhenDrawn();
+    void ShowMoveModeControlsWhenDrawn();
     void SetAwaitingNewObject(bool awaiting);
     void ShowMainScreen();
 

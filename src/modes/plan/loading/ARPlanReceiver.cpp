@@ -11,7 +11,7 @@ ARPlanReceiver::ARPlanReceiver(ARPlanProjectDownloader& downloader, const IQRUti
     _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnNewItemSelected);
     _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnDeepLinkReceived);
     _subscriptions.Add(eventBus, this, &ARPlanReceiver::OnProjectDownloaded);
-    _subscriptions.Add<PreparationCompleteEvent>(eventBus, [this] { OnProjectShown(); });
+    _subscriptions.Add<PreparationCompleteEvent>(eventBus, [this] { OnProjectBuilt(); });
     _subscriptions.Add<DownloadErrorEvent>(eventBus, [this] { OnRequestFailed(); });
 }
 
@@ -36,7 +36,7 @@ void ARPlanReceiver::OnProjectDownloaded(const NewARPlanProjectDownloadedEvent& 
     _eventBus.Publish(AddItemToRecentEvent<ARProjectInfo>(this, message.Content));
 }
 
-void ARPlanReceiver::OnProjectShown() {
+void ARPlanReceiver::OnProjectBuilt() {
     if (_request) _currentProjectId = _request->ProjectId.value_or(QString());
     _request.reset();
 }

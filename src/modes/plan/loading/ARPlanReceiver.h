@@ -23,7 +23,7 @@ private:
     /// Whether the main screen has stepped aside for a request, and so needs an answer even when nothing starts.
     enum class Screen { Unchanged, Waiting };
 
-    /// Lasts until the project is on show, or has failed.
+    /// Lasts until the project is built, or has failed.
     struct Request {
         std::optional<QString> ProjectId;
         CancellationSource Cancellation;
@@ -35,7 +35,7 @@ private:
     /// A QR text or link handed over from outside the scene.
     void OnDeepLinkReceived(const ExternalQrCodeDataReceivedEvent& message);
     void OnProjectDownloaded(const NewARPlanProjectDownloadedEvent& message);
-    void OnProjectShown();
+    void OnProjectBuilt();
     void OnRequestFailed();
     void ProcessQrCode(const QString& text, Screen screen);
     void Start(const QString& text, const std::optional<QString>& projectId, Screen screen);

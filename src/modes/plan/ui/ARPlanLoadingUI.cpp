@@ -5,6 +5,7 @@
 #include "core/events/messages/Messages.h"
 #include "engine/Engine.h"
 #include "modes/plan/PlanMessages.h"
+#include "modes/shared/ui/WhenDrawn.h"
 
 namespace kavrel::ARPlan {
 
@@ -20,27 +21,35 @@ void ARPlanLoadingUI::Init(IEventHub& eventBus, const Engine& engine) {
     _subscriptions.Add<DownloadProgressEvent>(
         eventBus, [this](const auto& message) { DownloadingStepPanel->SetProgress(message.Content); });
     _subscriptions.Add<NewARPlanProjectDownloadedEvent>(eventBus, [this] { ShowPanel(*ReconstructionStepPanel); });
-    _subscriptions.Add<PreparationCompleteEvent>(eventBus, [this, &engine] { Spawn(ShowCompletionWhenDrawn(engine)); });
+    _subscriptions.Add<PreparationCompleteEvent>(eventBus,
+                                                 [this, &engine] { ShowCompletionWhenDrawn(engine.GetClock()); });
     _subscriptions.Add<PrintSoughtEvent>(eventBus, [this](const auto& message) { _printSought = message.Content; });
 }
 
-Task<> ARPlanLoadingUI::ShowCompletionWhenDrawn(const Engine& engine) {
+void ARPlanLoadingUI::ShowCompletionWhenDrawn(Clock& clock) {
     // A room takes a few frames to appear whole, and is still being built until it has.
-    const QPointer self(this);
-    std::uint64_t presentation = Presentation();
-    co_await engine.GetClock().Drawn();
-    if (!self || Presentation() != presentation) co_return;
-    if (_printSought) {
+    WhenDrawn(clock, QPointer(this), [this, &clock, presentation = Presentation()] {
+        if (Presentation() != presentation) return;
+        if (!_printSought) {
+            ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration);
+            return;
+        }
         // It stands on its print, which is still to be found. Meanwhile nothing covers the screen, which says where
         // to point the camera, or offers the room at full scale instead.
         Close();
-        presentation = Presentation();
-        do {
-            co_await engine.GetClock().Drawn();
-            if (!self || Presentation() != presentation) co_return;
-        } while (_printSought);
-    }
-    ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration);
+        ShowCompletionOnceFound(clock);
+    });
+}
+
+void ARPlanLoadingUI::ShowCompletionOnceFound(Clock& clock) {
+    WhenDrawn(clock, QPointer(this), [this, &clock, presentation = Presentation()] {
+        if (Presentation() != presentation) return;
+        if (_printSought) {
+            ShowCompletionOnceFound(clock);
+        } else {
+            ShowPanelFor(*ReconstructionCompletePanel, CompletionDuration);
+        }
+    });
 }
 
 }  // namespace kavrel::ARPlan

@@ -29,7 +29,9 @@ public:
     StaticLoadingPanel* ReconstructionCompletePanel = nullptr;
 
 private:
-    Task<> ShowCompletionWhenDrawn(const Engine& engine);
+    void ShowCompletionWhenDrawn(Clock& clock);
+    /// Once the picture shows the room on its print.
+    void ShowCompletionOnceFound(Clock& clock);
 
     /// Whether the room waits for its print to be found.
     bool _printSought = false;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/events/messages/Messages.h"
+#include "modes/shared/ui/WhenDrawn.h"
 
 namespace kavrel {
 
@@ -16,7 +17,7 @@ void LoadingOverlay::Init(IEventHub& eventBus, Clock& clock) {
 
 void LoadingOverlay::ShowDuringDownloads(Panel& panel) {
     _overlaySubscriptions.Add<DataDownloadStartedEvent>(*_eventBus, [this, &panel] { ShowPanel(panel); });
-    _overlaySubscriptions.Add<PreparationCompleteEvent>(*_eventBus, [this] { Spawn(CloseWhenDrawn()); });
+    _overlaySubscriptions.Add<PreparationCompleteEvent>(*_eventBus, [this] { CloseWhenDrawn(); });
 }
 
 void LoadingOverlay::ShowPanel(Panel& panel) {
@@ -40,11 +41,10 @@ void LoadingOverlay::Present(const Panel* panel) {
     setVisible(panel != nullptr);
 }
 
-Task<> LoadingOverlay::CloseWhenDrawn() {
-    const QPointer self(this);
-    const std::uint64_t presentation = _presentation;
-    co_await _clock->Drawn();
-    if (self && _presentation == presentation) Close();
+void LoadingOverlay::CloseWhenDrawn() {
+    WhenDrawn(*_clock, QPointer(this), [this, presentation = _presentation] {
+        if (_presentation == presentation) Close();
+    });
 }
 
 Task<> LoadingOverlay::CloseAfter(Seconds duration) {

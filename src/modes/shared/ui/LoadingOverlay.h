@@ -51,7 +51,7 @@ protected:
 private:
     void Present(const Panel* panel);
     Task<> CloseAfter(Seconds duration);
-    Task<> CloseWhenDrawn();
+    void CloseWhenDrawn();
 
     IEventHub* _eventBus = nullptr;
     Clock* _clock = nullptr;

@@ -9,7 +9,7 @@
 #include "core/events/messages/Messages.h"
 #include "core/views/QRScanUIBase.h"
 #include "engine/Engine.h"
-#include "modes/shared/ui/DownloadEnd.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "platform/Log.h"
 
 namespace kavrel {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "modes/shared/ui/DownloadEnd.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "platform/Log.h"
 
 namespace kavrel {

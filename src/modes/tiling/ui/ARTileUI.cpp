@@ -22,7 +22,11 @@ void ARTileUI::Init(IEventHub& eventBus, ARTileQRScanUI& scanPanel, TileRotation
 
     ModeSwitch->Init(eventBus);
     HideDuringDownloads();
-    _subscriptions.Add<CornerPlacedEvent>(eventBus, [this] { _cornerPlaced = true; });
+    _subscriptions.Add<CornerPlacedEvent>(eventBus, [this] {
+        _cornerPlaced = true;
+        // It comes once the picture shows the corner, and the button with it.
+        if (IsShown()) RefreshButtons();
+    });
     _subscriptions.Add<ImmersiveModeChangedEvent>(eventBus,
                                                   [this](const auto& on) { _immersiveModeState = on.Content; });
     _subscriptions.Add<KvConnectSessionUpdateInProgressEvent>(

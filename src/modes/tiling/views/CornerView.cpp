@@ -7,6 +7,7 @@
 #include "core/logging/KvLog.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "modes/tiling/model/TilingMessages.h"
 
 namespace kavrel::ARTile {
@@ -97,12 +98,16 @@ void CornerView::OnAction() {
         _corner->SetPosition(*pose);
         RebuildCornerSurfaces();
         SetPlaced(true);
-        _context.Hub.Publish(CornerPlacedEvent(this));
+        // The screen offers to move it, and the tooltips say what comes next, once the picture shows it there.
+        WhenDrawn(GetEngine().GetClock(), WeakRef(this), [this, placement = _placements] {
+            if (_roomPlaced && _placements == placement) _context.Hub.Publish(CornerPlacedEvent(this));
+        });
     }
 }
 
 void CornerView::SetPlaced(bool placed) {
     _roomPlaced = placed;
+    ++_placements;
     RefreshVisibility();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,8 @@ private:
     TiledSurfaceBase* _selection = &_standIn;
     bool _viewActive = false;
     bool _roomPlaced = false;
+    /// Changes whenever the corner is placed or taken away.
+    std::uint64_t _placements = 0;
     Subscriptions _subscriptions;
 };
 

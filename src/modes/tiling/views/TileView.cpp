@@ -7,6 +7,7 @@
 #include "core/events/messages/TooltipMessages.h"
 #include "core/logging/KvLog.h"
 #include "engine/Engine.h"
+#include "modes/shared/ui/WhenDrawn.h"
 #include "modes/tiling/surface/EdgePointDataContainer.h"
 #include "modes/tiling/surface/HullUtil.h"
 
@@ -80,6 +81,7 @@ void TileView::OnDestroy() {
 
 void TileView::UpdateImpl() {
     _reticle.CanRotateTiles = CanRotateTiles();
+    _reticle.SurfaceDrawn = _reticle.DrawnEdges == _surface.Edges;
     _raycaster.DoRaycast(_context.Origin.GetCamera(), GetEngine().ScreenCenter(),
                          _context.FloorDetection.LowestPlane());
 }
@@ -118,6 +120,7 @@ void TileView::RemovePoint(Vec2 point) {
 
 void TileView::GenerateSurfaces() {
     DestroySurfaceObjects();
+    OfferEdgesWhenDrawn();
     SceneObject& parent = GetScene().CreateObject("Surfaces");
     parent.SetActive(_viewActive);
     parent.SetPosition(SurfacesPosition());
@@ -170,18 +173,28 @@ void TileView::OnNewTilingDataDownloaded(const NewSurfaceTilingDataDownloadedEve
     _surface.TilingData = message.Content;
     _material = _materialBuilder.BuildMaterial(_surface);
     GenerateSurfaces();
-    Spawn(OfferTurningWhenDrawn(_surface.TilingData.TileInfo));
+    OfferTurningWhenDrawn(_surface.TilingData.TileInfo);
     _context.Hub.Publish(PreparationCompleteEvent(this));
 }
 
-Task<> TileView::OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile) {
-    const WeakRef self(this);
-    co_await GetEngine().GetClock().Drawn();
-    if (!self || _surface.TilingData.TileInfo != tile) co_return;
-    _drawnTile = std::move(tile);
-    // The badge comes in this frame, with the tiles.
-    _reticle.CanRotateTiles = CanRotateTiles();
-    _reticle.UpdateReticle();
+void TileView::OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile) {
+    WhenDrawn(GetEngine().GetClock(), WeakRef(this), [this, tile = std::move(tile)]() mutable {
+        if (_surface.TilingData.TileInfo != tile) return;
+        _drawnTile = std::move(tile);
+        // The badge comes in this frame, with the tiles.
+        _reticle.CanRotateTiles = CanRotateTiles();
+        _reticle.UpdateReticle();
+    });
+}
+
+void TileView::OfferEdgesWhenDrawn() {
+    WhenDrawn(GetEngine().GetClock(), WeakRef(this), [this, edges = _surface.Edges]() mutable {
+        if (_surface.Edges != edges) return;
+        _reticle.DrawnEdges = std::move(edges);
+        _reticle.SurfaceDrawn = true;
+        // The badge comes in this frame, with the markers and the tiles.
+        if (IsActive()) _reticle.UpdateReticle();
+    });
 }
 
 bool TileView::CanRotateTiles() const {

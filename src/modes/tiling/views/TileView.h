@@ -14,7 +14,6 @@
 #include "modes/tiling/surface/TiledSurfaceBuilder.h"
 #include "modes/tiling/views/TileViewReticle.h"
 #include "modes/tiling/views/ViewContext.h"
-#include "platform/Task.h"
 
 namespace kavrel::ARTile {
 
@@ -65,7 +64,9 @@ private:
 
     void OnNewTilingDataDownloaded(const NewSurfaceTilingDataDownloadedEvent& message);
     /// Offers to turn the tiles once the picture shows them.
-    Task<> OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile);
+    void OfferTurningWhenDrawn(std::shared_ptr<const TileInfo> tile);
+    /// Lets the badge offer to remove a point, or to turn the tiles, once the picture shows the surface as it is now.
+    void OfferEdgesWhenDrawn();
     bool CanRotateTiles() const;
     void OnRotationValueChanged(float value);
     void OnScanningStateChanged(bool scanning);

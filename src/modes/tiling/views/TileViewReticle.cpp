@@ -1,5 +1,7 @@
 #include "modes/tiling/views/TileViewReticle.h"
 
+#include <algorithm>
+
 #include "modes/tiling/TilingResources.h"
 #include "modes/tiling/surface/EdgePointDataContainer.h"
 
@@ -47,8 +49,13 @@ const SceneObject* TileViewReticle::FirstHitTagged(const QString& tag) const {
 
 ReticleIcon TileViewReticle::Icon() const {
     if (!_reticle.Object().IsActiveSelf()) return ReticleIcon::None;
-    if (_isOverEdge) return ReticleIcon::Delete;
-    return _isOverSurface && CanRotateTiles ? ReticleIcon::Rotate : ReticleIcon::None;
+    if (_isOverEdge) return IsDrawn(*HitEdge()) ? ReticleIcon::Delete : ReticleIcon::None;
+    return _isOverSurface && SurfaceDrawn && CanRotateTiles ? ReticleIcon::Rotate : ReticleIcon::None;
+}
+
+bool TileViewReticle::IsDrawn(const SceneObject& marker) const {
+    const auto* point = marker.GetComponent<EdgePointDataContainer>();
+    return point && std::ranges::find(DrawnEdges, point->Data) != DrawnEdges.end();
 }
 
 }  // namespace kavrel::ARTile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "core/ar/ARPointReticle.h"
@@ -26,10 +28,15 @@ public:
 
     bool Enabled = false;
     bool CanRotateTiles = false;
+    /// The points whose markers the picture shows, and whether it shows the tiled surface as it is. The badge offers
+    /// nothing over what it does not show yet.
+    std::vector<Vec2> DrawnEdges;
+    bool SurfaceDrawn = false;
 
 private:
     const SceneObject* FirstHitTagged(const QString& tag) const;
     ReticleIcon Icon() const;
+    bool IsDrawn(const SceneObject& marker) const;
 
     IEventHub& _eventBus;
     const ARRaycaster& _raycaster;
