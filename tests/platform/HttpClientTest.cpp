@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "support/Await.h"
 #include "support/FakeReachability.h"
+#include "support/RawServer.h"
 #include "support/TestServer.h"
 
 namespace kavrel {
@@ -278,6 +279,45 @@ TEST_F(HttpClientTest, TheTimeOutOfAFinishedRequestDoesNothing) {
     auto next = Client.Send({.Url = Server.Url("/echo")});
     Time.Step(2s);
     EXPECT_TRUE(test::Await(std::move(next)).Succeeded());
+}
+
+/// Replies whose header section never ends, as a hostile server sends them, or ends only byte by byte.
+void AnswerWithoutEnd(const test::RawServer::Connection& connection) {
+    const std::string& request = connection.Request;
+    const auto asked = [&](const char* path) { return request.starts_with(std::string("GET ") + path + " "); };
+    if (asked("/long-line")) return test::Endlessly(connection, "HTTP/1.1 200 OK\r\nX-Big: ", "aaaaaaaa");
+    if (asked("/many-lines")) return test::Endlessly(connection, "HTTP/1.1 200 OK\r\n", "X-Many: a\r\n");
+    if (asked("/continue")) return test::Endlessly(connection, "", "HTTP/1.1 100 Continue\r\n\r\n");
+    if (asked("/trickle")) {
+        for (const char byte : std::string("HTTP/1.1 200 OK\r\nX-Slow: ") + std::string(1000, 'a')) {
+            if (!connection.Send(std::string(1, byte))) return;
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AHeaderThatNeverEndsIsRefusedAndTheNextRequestGoesOut) {
+    const test::RawServer hostile(AnswerWithoutEnd);
+    for (const char* path : {"/long-line", "/many-lines", "/continue", "/trickle"}) {
+        SCOPED_TRACE(path);
+        auto reply = Client.Send({.Url = hostile.Url(path), .Timeout = 20s});
+        // The size is refused as it arrives; a header that comes too slowly, once its time is up.
+        if (std::string(path) == "/trickle") {
+            ASSERT_TRUE(test::WaitUntil([&] { return hostile.Connections() == 4; }));
+            (void)test::WaitUntil([] { return false; }, 200ms);  // its first bytes come in
+            Time.Step(10.1s);
+        }
+        EXPECT_TRUE(test::WaitUntil([&] { return reply.isReady(); }, 5s));
+        Time.Step(20s);  // else its time-out ends it
+        const HttpResponse response = test::Await(std::move(reply));
+        EXPECT_EQ(response.Result, DataProcessingError);
+        EXPECT_THAT(response.ErrorText.toStdString(), testing::HasSubstr("header"));
+
+        auto next = Client.Send({.Url = Server.Url("/echo"), .Timeout = 10s});
+        EXPECT_TRUE(test::WaitUntil([&] { return next.isReady(); }, 5s)) << "the next request";
+        Time.Step(10.1s);
+        EXPECT_TRUE(test::Await(std::move(next)).Succeeded()) << "the next request";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include <QNetworkAccessManager>
 #include <QPointer>
 
 #include "platform/Errors.h"
@@ -16,8 +15,7 @@ Task<> TimeOut(Clock* clock, QPointer<HttpTransfer> transfer, Seconds limit) {
 
 }  // namespace
 
-HttpClient::HttpClient(Clock& clock, const IReachability& reachability)
-    : _clock(clock), _reachability(reachability), _network(std::make_unique<QNetworkAccessManager>()) {}
+HttpClient::HttpClient(Clock& clock, const IReachability& reachability) : _clock(clock), _reachability(reachability) {}
 
 HttpClient::~HttpClient() {
     Stop();
@@ -27,7 +25,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     if (_stopped) throw OperationCancelled();
 
     const Seconds limit = request.Timeout.value_or(Seconds::zero());
-    HttpTransfer transfer(*_network, std::move(request));
+    HttpTransfer transfer(_clock, std::move(request));
     if (_reachability.IsInternetReachable()) {
         transfer.Start();
     } else {

@@ -7,8 +7,6 @@
 #include "platform/device/IReachability.h"
 #include "platform/http/IHttpClient.h"
 
-class QNetworkAccessManager;
-
 namespace kavrel {
 
 class HttpTransfer;
@@ -30,7 +28,6 @@ public:
 private:
     Clock& _clock;
     const IReachability& _reachability;
-    std::unique_ptr<QNetworkAccessManager> _network;
     std::vector<HttpTransfer*> _transfers;
     bool _stopped = false;
 };
