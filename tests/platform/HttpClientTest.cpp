@@ -257,9 +257,10 @@ TEST_F(HttpClientTest, ARedirectCarriesCredentialsOnlyWithinTheOrigin) {
     EXPECT_EQ(headersAt(other.Url("/echo")), "|app");
 }
 
-TEST_F(HttpClientTest, TimesOutOnTheClockAndStopsWhatNeverWould) {
+TEST_F(HttpClientTest, TimesOutOnTheClockEvenWhereNoTimeOutIsNamedAndStopsWhatIsLeft) {
     auto limited = Client.Send({.Url = Server.Url("/stall"), .Timeout = 10s});
-    auto unlimited = Client.Send({.Url = Server.Url("/stall")});
+    auto unnamed = Client.Send({.Url = Server.Url("/stall")});
+    auto longer = Client.Send({.Url = Server.Url("/stall"), .Timeout = 2h});
     ASSERT_TRUE(test::WaitUntil([&] { return Stalled.load(); }));
 
     Time.Step(9.9s);
@@ -267,10 +268,12 @@ TEST_F(HttpClientTest, TimesOutOnTheClockAndStopsWhatNeverWould) {
     Time.Step(0.2s);
     EXPECT_EQ(test::Await(std::move(limited)).Result, ConnectionError);
 
+    Time.Step(DefaultRequestTimeout - 10s);
+    EXPECT_EQ(test::Await(std::move(unnamed)).Result, ConnectionError);
     Time.Step(1h);
-    EXPECT_FALSE(unlimited.isReady());
+    EXPECT_FALSE(longer.isReady());
     Client.Stop();
-    EXPECT_THROW(test::Await(std::move(unlimited)), OperationCancelled);
+    EXPECT_THROW(test::Await(std::move(longer)), OperationCancelled);
     EXPECT_THROW(Get(Server.Url("/echo")), OperationCancelled);
 }
 

@@ -24,7 +24,8 @@ HttpClient::~HttpClient() {
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     if (_stopped) throw OperationCancelled();
 
-    const Seconds limit = request.Timeout.value_or(Seconds::zero());
+    Seconds limit = request.Timeout.value_or(DefaultRequestTimeout);
+    if (limit <= Seconds::zero()) limit = DefaultRequestTimeout;
     HttpTransfer transfer(_clock, std::move(request));
     if (_reachability.IsInternetReachable()) {
         transfer.Start();
@@ -32,7 +33,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
         transfer.FailSoon("There is no network.");
     }
     // Not spawned: it outlasts the request, and nobody should wait for it.
-    if (limit > Seconds::zero()) TimeOut(&_clock, &transfer, limit);
+    TimeOut(&_clock, &transfer, limit);
 
     _transfers.push_back(&transfer);
     std::optional<HttpResponse> response = co_await transfer.Ended();
