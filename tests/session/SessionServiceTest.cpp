@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/settings/GeneralSettings.h"
 #include "platform/http/HttpClient.h"
 #include "session/service/SessionServiceIntegration.h"
 #include "session/service/SessionServiceNetworkAdapter.h"
