@@ -284,6 +284,29 @@ TEST_F(HttpClientTest, TheTimeOutOfAFinishedRequestDoesNothing) {
     EXPECT_TRUE(test::Await(std::move(next)).Succeeded());
 }
 
+TEST_F(HttpClientTest, ReadsEachWayOfEndingABody) {
+    const struct {
+        std::string Reply;
+        QByteArray Body;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcdEXTRA", "abcd"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=1\r\nabcd\r\n2\r\nef\r\n0\r\n\r\n", "abcdef"},
+        {"HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\nA\r\n0123456789\r\n0\r\nX-Sum: 1\r\n\r\n", "0123456789"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\nX-Bare: line feeds\n\nuntil it closes", "until it closes"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", ""},
+    };
+    const test::RawServer server([&](const test::RawServer::Connection& connection) {
+        const std::size_t which = connection.Request[5] - '0';
+        connection.Send(cases[which].Reply);
+    });
+    for (std::size_t which = 0; which < std::size(cases); ++which) {
+        SCOPED_TRACE(cases[which].Reply);
+        const HttpResponse response = Get(server.Url("/" + QString::number(which)));
+        EXPECT_TRUE(response.Succeeded()) << response.ErrorText.toStdString();
+        EXPECT_EQ(response.Body, cases[which].Body);
+    }
+}
+
 /// Replies whose header section never ends, as a hostile server sends them, or ends only byte by byte.
 void AnswerWithoutEnd(const test::RawServer::Connection& connection) {
     const std::string& request = connection.Request;

@@ -13,16 +13,14 @@ constexpr qsizetype MostWaiting = 1024 * 1024;
 constexpr qsizetype MostChunkSizeLine = 1024;
 
 /// Where the section that begins `bytes` ends, after its blank line; -1 while it has not ended. Lines may end in a
-/// bare line feed, as some servers send them.
+/// bare line feed, as some servers send them. A trailer without fields is its blank line alone.
 qsizetype EndOfSection(const QByteArray& bytes) {
-    qsizetype from = 0;
+    qsizetype at = 0;
     while (true) {
-        const qsizetype feed = bytes.indexOf('\n', from);
+        const qsizetype feed = bytes.indexOf('\n', at);
         if (feed < 0) return -1;
-        if (feed + 1 < bytes.size() && bytes[feed + 1] == '\n') return feed + 2;
-        if (feed + 2 < bytes.size() && bytes[feed + 1] == '\r' && bytes[feed + 2] == '\n') return feed + 3;
-        if (feed + 2 >= bytes.size()) return -1;
-        from = feed + 1;
+        if (feed == at || (feed == at + 1 && bytes[at] == '\r')) return feed + 1;
+        at = feed + 1;
     }
 }
 
