@@ -60,7 +60,7 @@ RawServer::RawServer(std::function<void(const Connection&)> answer) : _answer(st
 RawServer::~RawServer() {
     _stopping = true;
     _thread.join();
-    for (std::thread& answering : _answering) answering.join();
+    while (_answering > 0) std::this_thread::yield();
     ::close(_listener);
 }
 
@@ -70,11 +70,13 @@ void RawServer::Listen() {
         const int socket = ::accept(_listener, nullptr, nullptr);
         if (socket < 0) continue;
         ++_connections;
-        _answering.emplace_back([this, socket] {
+        ++_answering;
+        std::thread([this, socket] {
             const Connection connection{socket, ReadHead(socket, _stopping), _stopping};
             _answer(connection);
             ::close(socket);
-        });
+            --_answering;
+        }).detach();
     }
 }
 

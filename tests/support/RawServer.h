@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <QString>
 
@@ -40,7 +39,7 @@ private:
     std::atomic_bool _stopping = false;
     std::atomic_int _connections = 0;
     std::thread _thread;
-    std::vector<std::thread> _answering;  // touched only by `_thread`
+    std::atomic_int _answering = 0;  // connections whose threads still run
 };
 
 /// Answers for ever with what a hostile server sends: `line` over and over, until the client hangs up.

@@ -137,6 +137,8 @@ void HttpExchange::Abort() {
     _aborted = true;
     HeadArrived = ReadyRead = Finished = [] {};
     Progress = [](qint64, qint64) {};
+    _pending = {};
+    _body = {};
     _socket->disconnect(this);
     _socket->abort();
 }
@@ -315,7 +317,6 @@ void HttpExchange::Fail(const QString& reason, bool headRefused) {
     if (_finished) return;
     _error = reason;
     _headRefused = headRefused;
-    _body.clear();
     const std::function<void()> finished = std::move(Finished);
     Abort();
     _stage = Stage::Done;
