@@ -53,7 +53,7 @@ private:
 public:
     Localization Texts;
     HttpClient Http;
-    SessionServiceNetworkAdapter SessionNetwork{Settings.SessionService, Http};
+    SessionServiceNetworkAdapter SessionNetwork{Settings.SessionService, Settings.GeneralSettings, Http};
     SessionServiceIntegration SessionIntegration;
     EventProxy Proxy;
     EventHub Hub{Proxy};

@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "support/Await.h"
 #include "support/FakeReachability.h"
+#include "support/RawServer.h"
 #include "support/TestServer.h"
 
 namespace kavrel {
@@ -256,9 +257,10 @@ TEST_F(HttpClientTest, ARedirectCarriesCredentialsOnlyWithinTheOrigin) {
     EXPECT_EQ(headersAt(other.Url("/echo")), "|app");
 }
 
-TEST_F(HttpClientTest, TimesOutOnTheClockAndStopsWhatNeverWould) {
+TEST_F(HttpClientTest, TimesOutOnTheClockEvenWhereNoTimeOutIsNamedAndStopsWhatIsLeft) {
     auto limited = Client.Send({.Url = Server.Url("/stall"), .Timeout = 10s});
-    auto unlimited = Client.Send({.Url = Server.Url("/stall")});
+    auto unnamed = Client.Send({.Url = Server.Url("/stall")});
+    auto longer = Client.Send({.Url = Server.Url("/stall"), .Timeout = 2h});
     ASSERT_TRUE(test::WaitUntil([&] { return Stalled.load(); }));
 
     Time.Step(9.9s);
@@ -266,10 +268,12 @@ TEST_F(HttpClientTest, TimesOutOnTheClockAndStopsWhatNeverWould) {
     Time.Step(0.2s);
     EXPECT_EQ(test::Await(std::move(limited)).Result, ConnectionError);
 
+    Time.Step(DefaultRequestTimeout - 10s);
+    EXPECT_EQ(test::Await(std::move(unnamed)).Result, ConnectionError);
     Time.Step(1h);
-    EXPECT_FALSE(unlimited.isReady());
+    EXPECT_FALSE(longer.isReady());
     Client.Stop();
-    EXPECT_THROW(test::Await(std::move(unlimited)), OperationCancelled);
+    EXPECT_THROW(test::Await(std::move(longer)), OperationCancelled);
     EXPECT_THROW(Get(Server.Url("/echo")), OperationCancelled);
 }
 
@@ -278,6 +282,68 @@ TEST_F(HttpClientTest, TheTimeOutOfAFinishedRequestDoesNothing) {
     auto next = Client.Send({.Url = Server.Url("/echo")});
     Time.Step(2s);
     EXPECT_TRUE(test::Await(std::move(next)).Succeeded());
+}
+
+TEST_F(HttpClientTest, ReadsEachWayOfEndingABody) {
+    const struct {
+        std::string Reply;
+        QByteArray Body;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcdEXTRA", "abcd"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=1\r\nabcd\r\n2\r\nef\r\n0\r\n\r\n", "abcdef"},
+        {"HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\nA\r\n0123456789\r\n0\r\nX-Sum: 1\r\n\r\n", "0123456789"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\nX-Bare: line feeds\n\nuntil it closes", "until it closes"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", ""},
+    };
+    const test::RawServer server([&](const test::RawServer::Connection& connection) {
+        const std::size_t which = connection.Request[5] - '0';
+        connection.Send(cases[which].Reply);
+    });
+    for (std::size_t which = 0; which < std::size(cases); ++which) {
+        SCOPED_TRACE(cases[which].Reply);
+        const HttpResponse response = Get(server.Url("/" + QString::number(which)));
+        EXPECT_TRUE(response.Succeeded()) << response.ErrorText.toStdString();
+        EXPECT_EQ(response.Body, cases[which].Body);
+    }
+}
+
+/// Replies whose header section never ends, as a hostile server sends them, or ends only byte by byte.
+void AnswerWithoutEnd(const test::RawServer::Connection& connection) {
+    const std::string& request = connection.Request;
+    const auto asked = [&](const char* path) { return request.starts_with(std::string("GET ") + path + " "); };
+    if (asked("/long-line")) return test::Endlessly(connection, "HTTP/1.1 200 OK\r\nX-Big: ", "aaaaaaaa");
+    if (asked("/many-lines")) return test::Endlessly(connection, "HTTP/1.1 200 OK\r\n", "X-Many: a\r\n");
+    if (asked("/continue")) return test::Endlessly(connection, "", "HTTP/1.1 100 Continue\r\n\r\n");
+    if (asked("/trickle")) {
+        for (const char byte : std::string("HTTP/1.1 200 OK\r\nX-Slow: ") + std::string(1000, 'a')) {
+            if (!connection.Send(std::string(1, byte))) return;
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AHeaderThatNeverEndsIsRefusedAndTheNextRequestGoesOut) {
+    const test::RawServer hostile(AnswerWithoutEnd);
+    for (const char* path : {"/long-line", "/many-lines", "/continue", "/trickle"}) {
+        SCOPED_TRACE(path);
+        auto reply = Client.Send({.Url = hostile.Url(path), .Timeout = 20s});
+        // The size is refused as it arrives; a header that comes too slowly, once its time is up.
+        if (std::string(path) == "/trickle") {
+            ASSERT_TRUE(test::WaitUntil([&] { return hostile.Connections() == 4; }));
+            (void)test::WaitUntil([] { return false; }, 200ms);  // its first bytes come in
+            Time.Step(10.1s);
+        }
+        EXPECT_TRUE(test::WaitUntil([&] { return reply.isReady(); }, 5s));
+        Time.Step(20s);  // else its time-out ends it
+        const HttpResponse response = test::Await(std::move(reply));
+        EXPECT_EQ(response.Result, DataProcessingError);
+        EXPECT_THAT(response.ErrorText.toStdString(), testing::HasSubstr("header"));
+
+        auto next = Client.Send({.Url = Server.Url("/echo"), .Timeout = 10s});
+        EXPECT_TRUE(test::WaitUntil([&] { return next.isReady(); }, 5s)) << "the next request";
+        Time.Step(10.1s);
+        EXPECT_TRUE(test::Await(std::move(next)).Succeeded()) << "the next request";
+    }
 }
 
 }  // namespace

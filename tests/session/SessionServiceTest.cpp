@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/settings/GeneralSettings.h"
 #include "platform/http/HttpClient.h"
 #include "session/service/SessionServiceIntegration.h"
 #include "session/service/SessionServiceNetworkAdapter.h"
@@ -22,10 +23,13 @@ using testing::IsEmpty;
 
 /// The real client against a real server that knows the session "abc", whose product id names its timestamp.
 struct SessionServiceTest : testing::Test {
+    ~SessionServiceTest() override { Answer(true); }
+
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(Lock);
         const std::string target = request.target.substr(std::string("/session/v1/").size());
         Targets.push_back(target);
+        if (Silent) SilenceEnded.wait_for(lock, 30s, [this] { return !Silent; });
         if (target == "abc" && ++DocumentRequests == 1 && HoldFirstDocument) {
             DocumentAsked.wait_for(lock, 5s, [this] { return DocumentRequests > 1; });
         }
@@ -40,6 +44,17 @@ struct SessionServiceTest : testing::Test {
             response.status = DocumentStatus;
             response.body = R"({"ProductId": ")" + timestamp + "\"}";
         }
+    }
+
+    /// Has the server answer, or stop answering, from now on.
+    void Answer(bool answer) {
+        const std::scoped_lock lock(Lock);
+        Silent = !answer;
+        SilenceEnded.notify_all();
+    }
+    bool Asked() {
+        const std::scoped_lock lock(Lock);
+        return !Targets.empty();
     }
 
     /// Lets every operation end, and gives the requests that the server has seen since the last call.
@@ -64,6 +79,9 @@ struct SessionServiceTest : testing::Test {
     bool HoldFirstDocument = false;
     int DocumentRequests = 0;
     std::condition_variable DocumentAsked;
+    /// While set, no request is answered.
+    bool Silent = false;
+    std::condition_variable SilenceEnded;
     std::atomic_int Timestamp = 5;
     std::atomic_int DocumentStatus = 200;
     test::TestServer Server{[this](httplib::Server& server) {
@@ -75,7 +93,8 @@ struct SessionServiceTest : testing::Test {
     test::FakeReachability Network;
     HttpClient Http{Time, Network};
     SessionServiceNetworkAdapter::Settings AdapterSettings{"code:", Server.Url("/session/")};
-    SessionServiceNetworkAdapter Adapter{AdapterSettings, Http};
+    GeneralSettings General;
+    SessionServiceNetworkAdapter Adapter{AdapterSettings, General, Http};
     SessionServiceIntegration::Settings IntegrationSettings;
     SessionServiceIntegration Integration{IntegrationSettings, Adapter, Time};
     QStringList Updates;
@@ -107,7 +126,7 @@ TEST_F(SessionServiceTest, TheJoinAndTheFirstPollBothHandOutButPollsNeverOverlap
     Integration.ConnectOrJoinSession("code:abc");
     EXPECT_TRUE(Integration.HasConnectedSession());
     Integration.Tick();
-    Time.Step(10s);
+    Time.Step(5s);  // past the interval, within the time-out
     Integration.Tick();
     EXPECT_EQ(RunningTaskCount(), 2);
     Settle();
@@ -129,6 +148,26 @@ TEST_F(SessionServiceTest, KeepsAskingForASessionThatIsMissingOrFailing) {
     DocumentStatus = 200;
     for (int i = 0; i < 3; ++i) FrameAfter(3s);
     EXPECT_THAT(Updates, ElementsAre("5", "5"));
+}
+
+TEST_F(SessionServiceTest, APollThatIsNeverAnsweredEndsAndTheNextOneStartsOnItsSchedule) {
+    Scan("abc");
+    EXPECT_TRUE(Integration.IsAnswering());
+
+    Answer(false);
+    Time.Step(3s);
+    Integration.Tick();
+    ASSERT_TRUE(test::WaitUntil([this] { return Asked(); }));
+    Time.Step(Seconds(General.WebRequestTimeout) + 0.1s);
+    EXPECT_THAT(Settle(), ElementsAre("abc/timestamp"));
+    EXPECT_FALSE(Integration.IsAnswering());
+    EXPECT_TRUE(Integration.HasConnectedSession());
+
+    Answer(true);
+    Timestamp = 6;
+    EXPECT_THAT(FrameAfter(0.1s), ElementsAre("abc/timestamp", "abc/timestamp", "abc"));
+    EXPECT_THAT(Updates, ElementsAre("5", "6"));
+    EXPECT_TRUE(Integration.IsAnswering());
 }
 
 TEST_F(SessionServiceTest, ASecondCodeLinksItsSessionToTheJoinedOne) {

@@ -84,7 +84,7 @@ protected:
     QRCodeSceneResolver resolver{settings};
     FakeHttpClient http;
     SessionServiceNetworkAdapter::Settings networkSettings;
-    SessionServiceNetworkAdapter network{networkSettings, http};
+    SessionServiceNetworkAdapter network{networkSettings, settings, http};
     SessionServiceIntegration::Settings sessionSettings;
     SessionServiceIntegration session{sessionSettings, network, clock};
     std::unique_ptr<TopMenuUI> bar = ui.Create<TopMenuUI>("Kavrel.Shell", "TopMenuBar");
@@ -128,6 +128,30 @@ TEST_F(Menu, TheSessionScannerTakesOnlySessionCodes) {
     EXPECT_FALSE(session.HasConnectedSession());
     EXPECT_TRUE(camera->IsShown());
     EXPECT_EQ(messages.Count<ShowKavrelConnectCameraTooltipsEvent>(), 2);
+}
+
+TEST_F(Menu, TheIndicatorSaysWhetherTheSessionIsReached) {
+    const QString session = networkSettings.URL() + "one";
+    const auto indicator = [this] { return Find("sessionIndicator")->property("text").toString(); };
+    const auto poll = [this] {
+        Advance(Seconds(3));
+        this->session.Tick();
+        Step(2);
+    };
+    http.Reply(session + "/timestamp", "5");
+    http.Reply(session, R"({"ProductId": "5"})");
+    Click("sessionButton");
+    Scan(SessionCode);
+    ASSERT_TRUE(Find("sessionIndicator"));
+    EXPECT_EQ(indicator(), "Connected");
+
+    // As when the service does not answer within the time-out.
+    http.Fail(session + "/timestamp");
+    poll();
+    EXPECT_EQ(indicator(), "Not reachable");
+    http.Reply(session + "/timestamp", "5");
+    poll();
+    EXPECT_EQ(indicator(), "Connected");
 }
 
 TEST_F(Menu, ACodeReachesItsModeASecondAfterTheScannerHasGone) {

@@ -57,7 +57,8 @@ void ShareUI::OnHidden() {
 
 Task<> ShareUI::LoadPreview(CancellationSource visit) {
     const QPointer self(this);
-    const QImage picture = co_await DownloadPreviewImage(_context->Http, {.Url = _item->PreviewUrl()});
+    const QImage picture =
+        co_await DownloadPreviewImage(_context->Http, {.Url = _item->PreviewUrl(), .Timeout = PreviewTimeout});
     if (!self || visit.IsCancellationRequested() || picture.isNull()) co_return;
     Preview->SetTexture(WithRim(picture));
     _previewAspectRatio = static_cast<qreal>(Preview->Texture().width()) / Preview->Texture().height();

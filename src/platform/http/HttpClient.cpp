@@ -1,6 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include <QNetworkAccessManager>
 #include <QPointer>
 
 #include "platform/Errors.h"
@@ -16,8 +15,7 @@ Task<> TimeOut(Clock* clock, QPointer<HttpTransfer> transfer, Seconds limit) {
 
 }  // namespace
 
-HttpClient::HttpClient(Clock& clock, const IReachability& reachability)
-    : _clock(clock), _reachability(reachability), _network(std::make_unique<QNetworkAccessManager>()) {}
+HttpClient::HttpClient(Clock& clock, const IReachability& reachability) : _clock(clock), _reachability(reachability) {}
 
 HttpClient::~HttpClient() {
     Stop();
@@ -26,15 +24,16 @@ HttpClient::~HttpClient() {
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     if (_stopped) throw OperationCancelled();
 
-    const Seconds limit = request.Timeout.value_or(Seconds::zero());
-    HttpTransfer transfer(*_network, std::move(request));
+    Seconds limit = request.Timeout.value_or(DefaultRequestTimeout);
+    if (limit <= Seconds::zero()) limit = DefaultRequestTimeout;
+    HttpTransfer transfer(_clock, std::move(request));
     if (_reachability.IsInternetReachable()) {
         transfer.Start();
     } else {
         transfer.FailSoon("There is no network.");
     }
     // Not spawned: it outlasts the request, and nobody should wait for it.
-    if (limit > Seconds::zero()) TimeOut(&_clock, &transfer, limit);
+    TimeOut(&_clock, &transfer, limit);
 
     _transfers.push_back(&transfer);
     std::optional<HttpResponse> response = co_await transfer.Ended();

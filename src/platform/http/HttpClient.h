@@ -7,15 +7,14 @@
 #include "platform/device/IReachability.h"
 #include "platform/http/IHttpClient.h"
 
-class QNetworkAccessManager;
-
 namespace kavrel {
 
 class HttpTransfer;
 
 /// The app's HTTP client, for the main thread. It speaks http and https only, keeps no cookies, and follows redirects
-/// without carrying credentials to another origin. Time-outs run on the clock; one of zero or less means none. A body
-/// is unpacked as it arrives, and refused once it goes past the most for its kind of reply.
+/// without carrying credentials to another origin. Each request has a connection of its own, and a time-out on the
+/// clock: its own, or `DefaultRequestTimeout`. A reply's header section is refused past `MostHeaderBytes` or
+/// `MostHeaderTime`; a body is unpacked as it arrives, and refused once it goes past the most for its kind of reply.
 class HttpClient final : public IHttpClient {
 public:
     /// Both must outlive the client.
@@ -30,7 +29,6 @@ public:
 private:
     Clock& _clock;
     const IReachability& _reachability;
-    std::unique_ptr<QNetworkAccessManager> _network;
     std::vector<HttpTransfer*> _transfers;
     bool _stopped = false;
 };

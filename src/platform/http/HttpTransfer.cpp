@@ -5,12 +5,11 @@
 #include <utility>
 
 #include <QElapsedTimer>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include "platform/Log.h"
+#include "platform/http/HttpExchange.h"
 #include "platform/http/ReplyBody.h"
 #include "platform/http/WebAddress.h"
 
@@ -18,8 +17,7 @@ namespace kavrel {
 namespace {
 
 constexpr int MostRedirects = 20;
-// What Qt holds of a reply that has not been read yet, and what is read or unpacked of it at a time.
-constexpr qint64 ReadBufferSize = 1024 * 1024;
+// What is read or unpacked of a reply at a time.
 constexpr qint64 StepSize = 256 * 1024;
 // How long one turn of the event loop reads and unpacks, so that no frame waits long for a large reply: unpacking
 // runs of one byte, as a bomb has them, goes at only a few hundred megabytes a second.
@@ -35,10 +33,13 @@ bool IsCredential(const std::pair<QByteArray, QByteArray>& header) {
     return name == "authorization" || name == "cookie";
 }
 
-/// Depending on when it notices the closed connection, Qt may take a body that ends early for a whole one. The length
-/// is that of the body as it came, packed or not.
-bool IsCutOff(const QNetworkReply& reply, qint64 received) {
-    return received < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+/// The length is that of the body as it came, packed or not.
+bool IsCutOff(const HttpExchange& exchange, qint64 received) {
+    return received < exchange.ContentLength();
+}
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 QString Megabytes(qint64 bytes) {
@@ -61,48 +62,50 @@ QString NameOf(ReplyKind kind) {
     return {};
 }
 
-QNetworkReply* Post(QNetworkAccessManager& network, const QNetworkRequest& request,
-                    const std::vector<HttpFormFile>& files) {
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+/// A multipart form, as its body and its content type.
+std::pair<QByteArray, QByteArray> FormOf(const std::vector<HttpFormFile>& files) {
+    const QByteArray boundary = "kavrel-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    QByteArray body;
     for (const HttpFormFile& file : files) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition",
-                          QString(R"(form-data; name="%1"; filename="%2")").arg(file.Name, file.FileName).toUtf8());
-        part.setRawHeader("Content-Type", file.ContentType.isEmpty() ? "application/octet-stream" : file.ContentType);
-        part.setBody(file.Data);
-        form->append(part);
+        body += "--" + boundary + "\r\n";
+        body += QString(R"(Content-Disposition: form-data; name="%1"; filename="%2")")
+                    .arg(file.Name, file.FileName)
+                    .toUtf8() +
+                "\r\n";
+        body += "Content-Type: " + (file.ContentType.isEmpty() ? "application/octet-stream" : file.ContentType) +
+                "\r\n\r\n";
+        body += file.Data + "\r\n";
     }
-    QNetworkReply* reply = network.post(request, form);
-    form->setParent(reply);
-    return reply;
+    body += "--" + boundary + "--\r\n";
+    return {std::move(body), "multipart/form-data; boundary=" + boundary};
 }
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(QNetworkAccessManager& network, HttpRequest request)
-    : _network(network), _request(std::move(request)), _url(_request.Url) {}
+HttpTransfer::HttpTransfer(Clock& clock, HttpRequest request)
+    : _clock(clock), _request(std::move(request)), _url(_request.Url) {}
 
-HttpTransfer::~HttpTransfer() = default;
+HttpTransfer::~HttpTransfer() {
+    DropReply();
+}
 
 void HttpTransfer::Start() {
     if (!IsWebAddress(_url)) return FailSoon("Not an http or https address.");
 
-    QNetworkRequest request(_url);
-    // Qt's own redirects would pass every header on, to whichever host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // Asked for here, Qt leaves the unpacking to `ReplyBody`.
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    for (const auto& [name, value] : _request.Headers) request.setRawHeader(name, value);
+    // Redirects are followed here, not below: the credentials go to the same origin only.
+    HttpExchange::Request request{.Url = _url};
+    // Asked for here, the unpacking is left to `ReplyBody`.
+    request.Headers.emplace_back("Accept-Encoding", "gzip, deflate");
+    for (const auto& header : _request.Headers) request.Headers.push_back(header);
+    if (!_request.Form.empty()) std::tie(request.Body, request.ContentType) = FormOf(_request.Form);
 
-    _reply = _request.Form.empty() ? _network.get(request) : Post(_network, request, _request.Form);
-    // Else Qt takes in all that comes, however fast and however much.
-    _reply->setReadBufferSize(ReadBufferSize);
-    connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::Prepare);
-    connect(_reply, &QNetworkReply::readyRead, this, &HttpTransfer::ReadOn);
-    connect(_reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnProgress);
-    connect(_reply, &QNetworkReply::finished, this, &HttpTransfer::ReadOn);
+    // Not a child: it is let go later, since it may be inside one of its calls when the transfer ends.
+    _reply = new HttpExchange(_clock, std::move(request));
+    _reply->HeadArrived = [this] { Prepare(); };
+    _reply->ReadyRead = [this] { ReadOn(); };
+    _reply->Progress = [this](qint64 received, qint64 total) { OnProgress(received, total); };
+    _reply->Finished = [this] { ReadOn(); };
 }
 
 void HttpTransfer::Fail(const QString& reason) {
@@ -124,17 +127,17 @@ bool HttpTransfer::Prepare() {
     const int status = StatusCode();
     if (status == 0) return true;  // no headers yet, or none to come
     _prepared = true;
-    const bool redirected = !_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().isEmpty();
+    const bool redirected = IsRedirect(status) && !_reply->Header("Location").isEmpty();
     // The body of an error or a redirect is of no use, and is read only to be dropped.
     if (status < 200 || status >= 300 || redirected) return true;
 
-    const QByteArray encoding = _reply->rawHeader("Content-Encoding");
+    const QByteArray encoding = _reply->Header("Content-Encoding");
     const std::optional<ReplyBody::Packing> packing = ReplyBody::PackingOf(encoding);
     if (!packing)
         return Refuse("It is packed as \"" + QString::fromLatin1(encoding) + "\", which the app does not unpack.");
     const qint64 most = MostReplyBytes(_request.Kind);
     // A packed body is hardly ever larger than what it unpacks to.
-    const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const qint64 length = std::max<qint64>(_reply->ContentLength(), 0);
     if (length > most) return Refuse("Its Content-Length of " + Megabytes(length) + " is over " + MostText() + ".");
     _body = std::make_unique<ReplyBody>(*packing, most, *packing == ReplyBody::Packing::None ? length : 0);
     return true;
@@ -152,7 +155,7 @@ void HttpTransfer::ReadOn() {
             return;
         }
         if (budget > 0) {  // all that waited is unpacked
-            const QByteArray raw = _reply->read(StepSize);
+            const QByteArray raw = _reply->Read(StepSize);
             if (raw.isEmpty()) break;
             if (_body && !_body->Add(raw)) {
                 Refuse(RefusalOf(*_body));
@@ -161,7 +164,7 @@ void HttpTransfer::ReadOn() {
         }
         if (turn.elapsed() >= TurnMilliseconds) return Continue();
     }
-    if (_reply->isFinished()) OnReplyFinished();
+    if (_reply->IsFinished()) OnReplyFinished();
 }
 
 void HttpTransfer::Continue() {
@@ -188,19 +191,22 @@ bool HttpTransfer::Refuse(const QString& reason) {
 }
 
 void HttpTransfer::OnReplyFinished() {
+    if (_reply->HeadRefused()) {
+        Refuse(_reply->Error());
+        return;
+    }
     const int status = StatusCode();
-    const QUrl target = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (!target.isEmpty()) return Follow(_url.resolved(target), status);
-    if (status == 0) return Fail(_reply->errorString());
+    const QByteArray location = _reply->Header("Location");
+    if (IsRedirect(status) && !location.isEmpty()) return Follow(_url.resolved(QUrl::fromEncoded(location)), status);
+    if (status == 0) return Fail(_reply->Error());
 
     HttpResponse response{HttpResponse::Outcome::Success, status, _request.Url};
     if (status >= 300) {
         response.Result = HttpResponse::Outcome::ProtocolError;
-        const QString reason = _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        response.ErrorText = QString("HTTP %1 %2").arg(QString::number(status), reason);
-    } else if (_reply->error() != QNetworkReply::NoError) {
+        response.ErrorText = QString("HTTP %1 %2").arg(QString::number(status), _reply->ReasonPhrase());
+    } else if (!_reply->Error().isEmpty()) {
         response.Result = HttpResponse::Outcome::DataProcessingError;
-        response.ErrorText = _reply->errorString();
+        response.ErrorText = _reply->Error();
     } else if (std::optional<QByteArray> body =
                    !_body || IsCutOff(*_reply, _body->Received()) ? std::nullopt : _body->Take()) {
         response.Body = std::move(*body);
@@ -221,16 +227,15 @@ void HttpTransfer::Follow(const QUrl& target, int status) {
 }
 
 int HttpTransfer::StatusCode() const {
-    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return _reply ? _reply->StatusCode() : 0;
 }
 
 void HttpTransfer::DropReply() {
     _body.reset();
     _prepared = false;
-    QNetworkReply* reply = std::exchange(_reply, nullptr);
+    HttpExchange* reply = std::exchange(_reply, nullptr);
     if (!reply) return;
-    reply->disconnect(this);
-    if (!reply->isFinished()) reply->abort();
+    reply->Abort();
     reply->deleteLater();
 }
 

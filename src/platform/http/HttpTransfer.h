@@ -7,13 +7,12 @@
 #include <QObject>
 #include <QUrl>
 
+#include "platform/Clock.h"
 #include "platform/http/IHttpClient.h"
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace kavrel {
 
+class HttpExchange;
 class ReplyBody;
 
 /// One request of `HttpClient` on its way, through any redirects. It lives in the task that awaits its end, so
@@ -29,7 +28,8 @@ public:
         std::optional<HttpResponse> await_resume() const { return std::move(Transfer._response); }
     };
 
-    HttpTransfer(QNetworkAccessManager& network, HttpRequest request);
+    /// `clock` must outlive it.
+    HttpTransfer(Clock& clock, HttpRequest request);
     ~HttpTransfer() override;
 
     void Start();
@@ -57,11 +57,11 @@ private:
     void DropReply();
     void Finish(std::optional<HttpResponse> response);
 
-    QNetworkAccessManager& _network;
+    Clock& _clock;
     HttpRequest _request;
     QUrl _url;
     int _redirects = 0;
-    QNetworkReply* _reply = nullptr;
+    HttpExchange* _reply = nullptr;  // none between redirects
     bool _prepared = false;
     bool _continuing = false;
     std::unique_ptr<ReplyBody> _body;  // of a reply that succeeds; none for any other

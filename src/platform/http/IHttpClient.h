@@ -49,11 +49,14 @@ constexpr qint64 MostReplyBytes(ReplyKind kind) {
     return 0;
 }
 
+/// The time-out of a request that names none, or one of zero or less: no request waits for ever.
+constexpr Seconds DefaultRequestTimeout{30};
+
 /// A GET, or with `Form` a multipart POST.
 struct HttpRequest {
     QString Url;
     ReplyKind Kind = ReplyKind::Small;
-    /// Limit for the whole request; none waits for ever.
+    /// Limit for the whole request, on the app's clock; without one, `DefaultRequestTimeout`.
     std::optional<Seconds> Timeout;
     std::vector<std::pair<QByteArray, QByteArray>> Headers;
     std::vector<HttpFormFile> Form;

@@ -10,8 +10,8 @@
 namespace kavrel {
 
 /// The body of one reply, put together as it arrives: unpacked on the way when it came packed, and never let grow
-/// past its most. Qt would unpack it itself, but then take a stream that ends early for a whole one. Owned by the
-/// transfer that reads the reply.
+/// past its most. A packed stream that ends early is not taken for a whole one. Owned by the transfer that reads the
+/// reply.
 class ReplyBody {
 public:
     enum class Packing { None, Gzip, Deflate };

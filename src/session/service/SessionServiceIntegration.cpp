@@ -36,7 +36,11 @@ Task<> SessionServiceIntegration::Join(QString qrCodeContent) {
 
     // Kept even if the session does not exist yet: the polls go on asking for it.
     _currentSessionGuid = *sessionGuid;
-    if (!co_await _network.SessionExists(*sessionGuid)) co_return;
+    _answering = true;
+    if (!co_await _network.SessionExists(*sessionGuid)) {
+        _answering = false;
+        co_return;
+    }
     const session::Session session = co_await _network.GetSession(*sessionGuid);
     _currentSessionTimestamp = co_await _network.GetSessionTimestamp(*sessionGuid);
     HandOut(session);
@@ -45,12 +49,21 @@ Task<> SessionServiceIntegration::Join(QString qrCodeContent) {
 Task<> SessionServiceIntegration::Poll(QString sessionGuid) {
     _sessionUpdateInProgress = true;
     _lastSessionUpdateTime = _clock.Now();
-    // At shutdown a poll may be cancelled after this object has gone.
-    const auto finish = qScopeGuard([self = WeakRef(this)] {
-        if (self) self->_sessionUpdateInProgress = false;
+    // Whatever ends the poll, a failure or a time-out included, the next one starts on its schedule. At shutdown a poll
+    // may be cancelled after this object has gone.
+    bool answered = false;
+    const auto finish = qScopeGuard([self = WeakRef(this), &answered] {
+        if (!self) return;
+        self->_sessionUpdateInProgress = false;
+        self->_answering = answered;
     });
 
     if (!co_await _network.SessionExists(sessionGuid)) co_return;
+    co_await Update(sessionGuid);
+    answered = true;
+}
+
+Task<> SessionServiceIntegration::Update(QString sessionGuid) {
     if (!_activeSession) {
         HandOut(co_await _network.GetSession(sessionGuid));
         co_return;

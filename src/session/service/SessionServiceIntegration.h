@@ -29,6 +29,9 @@ public:
 
     bool HasConnectedSession() const { return !_currentSessionGuid.trimmed().isEmpty(); }
     bool IsSessionQRCode(const QString& qrCodeContent) const;
+    /// Whether the joined session was found when it was last asked for: false after a poll that did not find it, or
+    /// that failed or timed out, until one finds it again.
+    bool IsAnswering() const { return _answering; }
 
     /// Joins the code's session or, when another is joined already, asks the service to link the two.
     /// Returns at once; a failure goes to the log.
@@ -45,6 +48,8 @@ public:
 private:
     Task<> Join(QString qrCodeContent);
     Task<> Poll(QString sessionGuid);
+    /// The poll's steps once the session is known to exist.
+    Task<> Update(QString sessionGuid);
     void HandOut(const session::Session& session);
 
     const Settings& _settings;
@@ -56,6 +61,7 @@ private:
     std::int64_t _currentSessionTimestamp = 0;
     std::optional<Seconds> _lastSessionUpdateTime;
     bool _sessionUpdateInProgress = false;
+    bool _answering = true;
 };
 
 }  // namespace kavrel

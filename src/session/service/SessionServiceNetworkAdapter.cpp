@@ -20,7 +20,7 @@ std::optional<QString> SessionServiceNetworkAdapter::TryParseSessionQrCode(const
 
 Task<bool> SessionServiceNetworkAdapter::SessionExists(QString sessionGuid) {
     try {
-        const HttpResponse response = co_await _http.Send({.Url = SessionUrl(sessionGuid) + "/timestamp"});
+        const HttpResponse response = co_await _http.Send(RequestFor(SessionUrl(sessionGuid) + "/timestamp"));
         co_return response.Succeeded();
     } catch (const ArgumentError&) {
         co_return false;
@@ -28,7 +28,7 @@ Task<bool> SessionServiceNetworkAdapter::SessionExists(QString sessionGuid) {
 }
 
 Task<std::int64_t> SessionServiceNetworkAdapter::GetSessionTimestamp(QString sessionGuid) {
-    const QByteArray body = co_await Get({.Url = SessionUrl(sessionGuid) + "/timestamp"});
+    const QByteArray body = co_await Get(RequestFor(SessionUrl(sessionGuid) + "/timestamp"));
     bool isNumber = false;
     const std::int64_t timestamp = body.trimmed().toLongLong(&isNumber);
     if (!isNumber) throw FormatError("The session's timestamp is not an integer.");
@@ -36,17 +36,22 @@ Task<std::int64_t> SessionServiceNetworkAdapter::GetSessionTimestamp(QString ses
 }
 
 Task<session::Session> SessionServiceNetworkAdapter::GetSession(QString sessionGuid) {
-    const QByteArray body =
-        co_await Get({.Url = SessionUrl(sessionGuid), .Headers = {{"ProductId", BuildInfo::ProductName().toUtf8()}}});
+    HttpRequest request = RequestFor(SessionUrl(sessionGuid));
+    request.Headers = {{"ProductId", BuildInfo::ProductName().toUtf8()}};
+    const QByteArray body = co_await Get(std::move(request));
     co_return _serializer.Read(body);
 }
 
 void SessionServiceNetworkAdapter::ConnectSessions(const QString& sessionGuid1, const QString& sessionGuid2) {
-    Spawn(SendAndForget(_http, {.Url = SessionUrl(sessionGuid1) + "/" + Urls::PathSegment(sessionGuid2)}));
+    Spawn(SendAndForget(_http, RequestFor(SessionUrl(sessionGuid1) + "/" + Urls::PathSegment(sessionGuid2))));
 }
 
 QString SessionServiceNetworkAdapter::SessionUrl(const QString& sessionGuid) const {
     return _settings.URL() + Urls::PathSegment(sessionGuid);
+}
+
+HttpRequest SessionServiceNetworkAdapter::RequestFor(QString url) const {
+    return {.Url = std::move(url), .Timeout = Seconds(_general.WebRequestTimeout)};
 }
 
 Task<QByteArray> SessionServiceNetworkAdapter::Get(HttpRequest request) {

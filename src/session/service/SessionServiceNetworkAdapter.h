@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/GeneralSettings.h"
 #include "core/settings/SettingsRecord.h"
 #include "platform/http/IHttpClient.h"
 #include "session/model/SessionSerializer.h"
@@ -7,8 +8,9 @@
 
 namespace kavrel {
 
-/// Asks the session service over HTTP GET, without time-outs. A request that fails throws `NetworkException`, a reply
-/// that cannot be read `FormatError`, and an id that cannot stand in a path `ArgumentError`.
+/// Asks the session service over HTTP GET, each request within `GeneralSettings::WebRequestTimeout`. A request that
+/// fails or times out throws `NetworkException`, a reply that cannot be read `FormatError`, and an id that cannot stand
+/// in a path `ArgumentError`.
 class SessionServiceNetworkAdapter final : public ISessionServiceNetworkAdapter {
 public:
     struct Settings {
@@ -23,9 +25,9 @@ public:
                                SessionServiceQRCodePrefix, BaseURL)
     };
 
-    SessionServiceNetworkAdapter(const Settings& settings, IHttpClient& http,
+    SessionServiceNetworkAdapter(const Settings& settings, const GeneralSettings& general, IHttpClient& http,
                                  session::SessionSerializer serializer = {})
-        : _settings(settings), _http(http), _serializer(serializer) {}
+        : _settings(settings), _general(general), _http(http), _serializer(serializer) {}
 
     std::optional<QString> TryParseSessionQrCode(const QString& qrCodeContent) const override;
     Task<bool> SessionExists(QString sessionGuid) override;
@@ -35,9 +37,11 @@ public:
 
 private:
     QString SessionUrl(const QString& sessionGuid) const;
+    HttpRequest RequestFor(QString url) const;
     Task<QByteArray> Get(HttpRequest request);
 
     const Settings& _settings;
+    const GeneralSettings& _general;
     IHttpClient& _http;
     session::SessionSerializer _serializer;
 };

@@ -54,7 +54,9 @@ TopMenuUI {
             Surface {
                 id: indicator
 
-                readonly property string text: qsTr("Connected")
+                // Set by the bar: whether the session service found the session when it was last asked.
+                property bool answering: true
+                readonly property string text: answering ? qsTr("Connected") : qsTr("Not reachable")
 
                 Accessible.name: text
                 Accessible.role: Accessible.Indicator
@@ -63,7 +65,7 @@ TopMenuUI {
                 height: width
                 objectName: "sessionIndicator"
                 radius: width / 2
-                tint: "success"
+                tint: answering ? "success" : "warning"
                 visible: false
                 width: 14
                 x: parent.width - width - 5

@@ -18,6 +18,7 @@ void TopMenuUI::OnShown() {
 
 void TopMenuUI::UpdateIndicator() {
     KvConnectActivityIndicator->setVisible(_kvConnectIntegration->HasConnectedSession());
+    KvConnectActivityIndicator->setProperty("answering", _kvConnectIntegration->IsAnswering());
 }
 
 void TopMenuUI::OnKvConnectButtonClick() {

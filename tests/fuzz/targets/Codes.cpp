@@ -13,8 +13,9 @@ namespace {
 
 bool FollowSessionCode(const QString& text) {
     const SessionServiceNetworkAdapter::Settings settings;
+    const GeneralSettings general;
     Replies http("1");
-    SessionServiceNetworkAdapter service(settings, http);
+    SessionServiceNetworkAdapter service(settings, general, http);
     const auto session = service.TryParseSessionQrCode(text);
     const bool exists = session && Await(service.SessionExists(*session));
     if (exists) service.ConnectSessions("joined", *session);

@@ -9,6 +9,7 @@ const std::map<QString, Target>& Targets() {
         {"catalogue-lists", CatalogueLists},
         {"code-text", CodeText},
         {"gltf-scene", GltfScene},
+        {"http-reply", HttpReply},
         {"list-file", ListFile},
         {"override-file", OverrideFile},
         {"project", Project},

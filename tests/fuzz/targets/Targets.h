@@ -25,6 +25,9 @@ void Require(bool holds, const char* promise);
 void SessionDocument(const QByteArray& input);
 void ListFile(const QByteArray& input);
 void OverrideFile(const QByteArray& input);
+// HttpReplies.cpp
+/// A whole reply, header section and body, as a server sends it before it closes the connection.
+void HttpReply(const QByteArray& input);
 // Codes.cpp
 void CodeText(const QByteArray& input);
 // Catalogues.cpp

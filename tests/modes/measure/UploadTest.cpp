@@ -7,9 +7,12 @@
 #include "core/net/NetworkException.h"
 #include "modes/measure/upload/ARMeasurePinCodeProvider.h"
 #include "modes/measure/upload/ARMeasureRoomSerializer.h"
+#include "platform/http/HttpClient.h"
 #include "support/Await.h"
 #include "support/FakeHttpClient.h"
+#include "support/FakeReachability.h"
 #include "support/Matchers.h"
+#include "support/RawServer.h"
 
 namespace kavrel::ARMeasure {
 namespace {
@@ -58,6 +61,24 @@ TEST(PinCodeProvider, TellsARefusalFromALostConnection) {
         EXPECT_THAT([&] { test::Await(ARMeasurePinCodeProvider(http, settings).UploadDocument("room")); },
                     testing::Throws<NetworkException>(testing::Field(&NetworkException::Reason, reason)));
     }
+}
+
+TEST(PinCodeProvider, GivesUpOnAPlatformThatNeverAnswers) {
+    const test::RawServer silent([](const test::RawServer::Connection& connection) {
+        while (!connection.Stopping) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    const GeneralSettings settings{.OnlinePlatformUrl = silent.Url("/")};
+    Clock time;
+    const test::FakeReachability network;
+    HttpClient http(time, network);
+    auto upload = ARMeasurePinCodeProvider(http, settings).UploadDocument("room");
+    ASSERT_TRUE(test::WaitUntil([&] { return silent.Connections() == 1; }));
+
+    time.Step(Seconds(settings.WebRequestTimeout) + Seconds(0.1));
+    ASSERT_TRUE(test::WaitUntil([&] { return upload.isReady(); }, std::chrono::seconds(5)));
+    EXPECT_THAT([&] { test::Await(std::move(upload)); },
+                testing::Throws<NetworkException>(
+                    testing::Property(&NetworkException::what, testing::StrEq("Failed to upload AR Measure room"))));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
     test::LogCapture log;
     TileServices services;
     SessionServiceNetworkAdapter::Settings networkSettings;
-    SessionServiceNetworkAdapter network{networkSettings, services.Http};
+    SessionServiceNetworkAdapter network{networkSettings, services.General, services.Http};
     SessionServiceIntegration::Settings sessionSettings;
     SessionServiceIntegration integration{sessionSettings, network, clock};
     ARTileQRUtil qrUtil{services.General};

@@ -10,9 +10,7 @@
 
 namespace kavrel {
 
-namespace {
-constexpr Seconds PreviewTimeout(10);
-}
+namespace {}
 
 void BrowserElement::Init(ItemPtr item, const CellHooks& hooks, IHttpClient& http) {
     _item = std::move(item);

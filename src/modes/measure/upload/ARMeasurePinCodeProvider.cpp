@@ -7,7 +7,8 @@
 namespace kavrel::ARMeasure {
 
 Task<QString> ARMeasurePinCodeProvider::UploadDocument(QByteArray envelope) const {
-    HttpRequest request{.Url = _settings.OnlinePlatformUrl + POST_URL};
+    // A room is a few kilobytes: it needs no more time than any other small request.
+    HttpRequest request{.Url = _settings.OnlinePlatformUrl + POST_URL, .Timeout = Seconds(_settings.WebRequestTimeout)};
     request.Form.push_back({"measurementData", "measurementData.dat", "application/octet-stream", std::move(envelope)});
     const HttpResponse response = co_await _http.Send(std::move(request));
     if (response.Succeeded()) co_return QString::fromUtf8(response.Body);

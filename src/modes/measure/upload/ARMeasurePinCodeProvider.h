@@ -16,7 +16,8 @@ public:
 
     ARMeasurePinCodeProvider(IHttpClient& http, const GeneralSettings& settings) : _http(http), _settings(settings) {}
 
-    /// Gives the body of the reply, or throws `NetworkException`. The task may outlive the provider.
+    /// Gives the body of the reply, or throws `NetworkException`, also when no reply has come within
+    /// `GeneralSettings::WebRequestTimeout`. The task may outlive the provider.
     Task<QString> UploadDocument(QByteArray envelope) const;
 
 private:
