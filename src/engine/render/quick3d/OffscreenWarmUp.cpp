@@ -83,7 +83,7 @@ bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare
         outOfSight.Begin(Pose());
         bool changed = warmUp.Step(smoothEdges, false);
         changed |= outOfSight.End();
-        viewport.Budget.Renew();
+        viewport.RenewBudget();
         // Shown as the stage shows it: only while the warm-up draws.
         viewport.Item().setVisible(outOfSight.IsDrawing() || warmUp.DrawsView());
         if (changed) drawing.Draw();

@@ -9,12 +9,6 @@
 namespace kavrel::render {
 namespace {
 
-/// What handing a map over costs: fresh memory for it and its mip maps, the copying of its pixels and the making of
-/// its mip maps.
-qint64 HandOverCost(const GpuImage& image) {
-    return qint64{image.Size().width()} * image.Size().height() * 4;
-}
-
 /// What is on top comes after every render queue in common use.
 constexpr int OnTopQueues = 2000;
 
@@ -130,7 +124,7 @@ bool Stage::GetReady(bool smoothEdges, bool idle) {
     // Common variants are warmed up only in frames that do nothing else.
     bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing());
     changed |= _outOfSight.End();
-    _viewport.Budget.Renew();
+    _viewport.RenewBudget();
     _drawing = !_shown.Drawables.empty() || _outOfSight.IsDrawing() || _warmUp.DrawsView();
     _viewport.Item().setVisible(_drawing);
     return changed;
@@ -154,13 +148,13 @@ void Stage::HandOver() {
             _warmUp.Request(variant);
             return true;
         }
-        const qint64 cost = HandOverCost(image);
-        if (!_viewport.Budget.Allows(cost)) return false;
+        // Fresh memory for it and its mip maps, the copying of its pixels and the making of its mip maps.
+        if (!_viewport.TrySpend(image.Bytes())) return false;
         if (used == _readers.size()) _readers.push_back(_viewport.Create("unlitMaterial"));
         QQuick3DObject& reader = *_readers[used++];
         GpuMaterials::ApplyState(reader, variant);
         read(reader, image.Handle());
-        _outOfSight.Draw(reader, cost);
+        _outOfSight.Draw(reader);
         image.IsReady = true;
         return true;
     };
@@ -183,7 +177,8 @@ void Stage::Rehearse() {
         // A look whose maps are not ready would hand them over beyond the budget.
         const bool mapsReady = std::ranges::all_of(look->Images, &GpuImage::IsReady);
         if (!isNew || !mapsReady || !_warmUp.IsReady(variant)) continue;
-        if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing)) return;
+        if (!_viewport.TrySpend(FrameBudget::Drawing)) return;
+        _outOfSight.Draw(*look->Object);
         drawing.push_back(variant);
         _rehearsed.insert(variant);
     }

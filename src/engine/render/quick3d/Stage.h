@@ -48,7 +48,7 @@ public:
     /// Frees the twins of meshes, materials and textures that are gone.
     void DropUnused();
 
-    std::int64_t UploadCount() const { return _viewport.Uploads; }
+    std::int64_t UploadCount() const { return _viewport.UploadCount(); }
 
 private:
     using LookRef = std::shared_ptr<const GpuMaterials::Look>;

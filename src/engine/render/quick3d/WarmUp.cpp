@@ -87,14 +87,16 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
     // needs it, or a change of the view's effects, has it at once. Where nothing is drawn ahead of need, it is part of
     // the first frame that needs it.
     const bool viewWaits = !_smoothEdges.has_value() && mayDrawAhead && !(drawsAhead && IsViewLetThrough());
-    const bool setsView = viewChanges && !viewWaits;
-    _drawsView = false;
+    // Charged like any other drawing: in a frame that has no room left for it, it waits for the next.
+    const bool drawsView = viewChanges && !viewWaits && (warmsAhead || !_waiting.empty());
+    const bool setsView = viewChanges && !viewWaits && (!drawsView || _viewport.TrySpend(FrameBudget::View));
+    _drawsView = setsView && drawsView;
     bool drew = false;
     if (setsView) {
         _smoothEdges = smoothEdges;
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
-        _drawsView = warmsAhead || !_waiting.empty();
-        if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
+    } else if (viewChanges && !viewWaits) {
+        // It goes first.
     } else if (!_waiting.empty()) {
         // The first that is let through, in whatever order the helpers report them.
         const auto next = std::ranges::find_if(
@@ -112,14 +114,14 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
 }
 
 bool WarmUp::Draw(const ShaderVariant& variant) {
-    // Checked first, so that no stand-in is made for nothing.
-    if (!_viewport.Budget.Allows(FrameBudget::Drawing)) return false;
+    // Paid first, so that no stand-in is made for nothing.
+    if (!_viewport.TrySpend(FrameBudget::Drawing)) return false;
     auto standIn = StandIn(variant);
     Mat4 toWorld(1);
     if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
     const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
     const auto look = _materials.For(drawable);
-    if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing, variant.Cull == Culling::Front)) return false;
+    _outOfSight.Draw(*look->Object, variant.Cull == Culling::Front);
     _standIn = std::move(standIn);
     _ready.insert(variant);
     return true;
