@@ -42,9 +42,6 @@ public:
     /// The `Texture` of Quick 3D, as the value for a property.
     QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
 
-    /// Whether a frame has drawn with it, and so handed its pixels to the graphics card.
-    bool IsReady = false;
-
 private:
     void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);
 

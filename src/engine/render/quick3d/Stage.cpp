@@ -48,11 +48,6 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent) : _viewport(qml, parent) {
     _viewport.Item().setVisible(false);
 }
 
-bool Stage::IsReady(const GpuMaterials::Look& look) const {
-    return _rehearsed.contains(look.Program) && _warmUp.IsReady(look.Program) &&
-           std::ranges::all_of(look.Images, &GpuImage::IsReady);
-}
-
 const Snapshot& Stage::Show(const Snapshot& wanted) {
     const std::vector<Drawable>& drawables = wanted.Drawables;
     std::vector<LookRef> looks(drawables.size());
@@ -68,8 +63,8 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         looks[i] = _materials.For(drawable);
         // A look that changed in place shows at once.
         if (shown && looks[i] == shown->Look) continue;
-        if (drawable.IsSeen() && !IsReady(*looks[i])) {
-            _warmUp.Request(looks[i]->Program);
+        if (drawable.IsSeen() && !_readiness.IsReady(looks[i]->Program, looks[i]->Images)) {
+            _readiness.Request(looks[i]->Program);
             _waiting.push_back(looks[i]);
         }
     }
@@ -118,70 +113,11 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
 }
 
 bool Stage::GetReady(bool smoothEdges, bool idle) {
-    _outOfSight.Begin(_eye);
-    HandOver();
-    Rehearse();
-    // Common variants are warmed up only in frames that do nothing else.
-    bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing());
-    changed |= _outOfSight.End();
-    _viewport.RenewBudget();
-    _drawing = !_shown.Drawables.empty() || _outOfSight.IsDrawing() || _warmUp.DrawsView();
-    _viewport.Item().setVisible(_drawing);
-    return changed;
+    return _readying.Frame(_eye, _waiting, smoothEdges, idle, !_shown.Drawables.empty());
 }
 
 void Stage::ForgetWhatIsReady() {
-    _rehearsed.clear();
-    _warmUp.ForgetWhatIsReady();
-    _materials.ForgetWhatIsReady();
-}
-
-void Stage::HandOver() {
-    const auto read = [](QObject& reader, const QVariant& texture) {
-        reader.property("colorMap").value<QObject*>()->setProperty("texture", texture);
-    };
-    std::size_t used = 0;
-    const auto handOver = [&](GpuImage& image) {
-        // What reads it must not wait for a compile either.
-        const ShaderVariant variant{ShaderVariant::Program::Unlit, true, Culling::None, {image.Reading()}};
-        if (!_warmUp.IsReady(variant)) {
-            _warmUp.Request(variant);
-            return true;
-        }
-        // Fresh memory for it and its mip maps, the copying of its pixels and the making of its mip maps.
-        if (!_viewport.TrySpend(image.Bytes())) return false;
-        if (used == _readers.size()) _readers.push_back(_viewport.Create("unlitMaterial"));
-        QQuick3DObject& reader = *_readers[used++];
-        GpuMaterials::ApplyState(reader, variant);
-        read(reader, image.Handle());
-        _outOfSight.Draw(reader);
-        image.IsReady = true;
-        return true;
-    };
-    [&] {
-        for (const LookRef& look : _waiting) {
-            for (GpuImage* image : look->Images) {
-                if (!image->IsReady && !handOver(*image)) return;
-            }
-        }
-    }();
-    // A reader keeps no map that may go.
-    for (std::size_t i = used; i < _readers.size(); ++i) read(*_readers[i], {});
-}
-
-void Stage::Rehearse() {
-    std::vector<ShaderVariant> drawing;
-    for (const LookRef& look : _waiting) {
-        const ShaderVariant& variant = look->Program;
-        const bool isNew = !_rehearsed.contains(variant) && std::ranges::find(drawing, variant) == drawing.end();
-        // A look whose maps are not ready would hand them over beyond the budget.
-        const bool mapsReady = std::ranges::all_of(look->Images, &GpuImage::IsReady);
-        if (!isNew || !mapsReady || !_warmUp.IsReady(variant)) continue;
-        if (!_viewport.TrySpend(FrameBudget::Drawing)) return;
-        _outOfSight.Draw(*look->Object);
-        drawing.push_back(variant);
-        _rehearsed.insert(variant);
-    }
+    _readiness.ForgetWhatIsReady();
 }
 
 void Stage::DropUnused() {
