@@ -19,14 +19,14 @@
 namespace kavrel::OffscreenHelper {
 
 /// The internal command-line option that makes the app's executable a helper. The number of the share follows it,
-/// then how many shares there are, then 1 if edges are smoothed, else 0, then the size to draw at (`DrawnSize`), as
+/// then how many shares there are, then 1 if edges are smoothed, else 0, then the size to draw at (`PictureSize`), as
 /// `18x18`.
 inline constexpr const char* Option = "--internal-warm-up";
 
 /// The size at which helpers draw for a view of `view` pixels: small, but with each side a power of two only where the
 /// view's is. The driver compiles other code for reading a map whose side is a power of two, and the view's effects
 /// read maps of the view's size, so only then does what a helper compiles fit the app's view.
-QSize DrawnSize(QSize view);
+QSize PictureSize(QSize view);
 
 /// Takes the arguments that follow the option. Needs a `QGuiApplication`; returns the process's exit code.
 int Run(const QStringList& arguments);

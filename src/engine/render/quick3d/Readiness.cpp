@@ -60,10 +60,9 @@ void Readiness::Request(const ShaderVariant& kind, bool first) {
     } else {
         _queue.push_back(kind);
     }
-    const std::optional<std::size_t> common = CommonIndex(kind);
     // A helper that is to draw it may draw it first.
-    if (common && _gate) _gate->Need(*common);
-    if (!common) {
+    if (_gate) _gate->Need(kind);
+    if (std::ranges::find(_common, kind) == _common.end()) {
         Log::Warning(
             QStringLiteral("A material of a kind that is not warmed up in advance: program %1, maps read as %2")
                 .arg(kind.FragmentShader().fileName(), Describe(kind.Maps)));
@@ -97,12 +96,6 @@ void Readiness::ForgetWhatIsReady() {
     _handedOver.clear();
     // The view's own first drawing, with its effects, is made anew as well.
     _viewDrawnWith.reset();
-}
-
-std::optional<std::size_t> Readiness::CommonIndex(const ShaderVariant& kind) const {
-    const auto common = std::ranges::find(_common, kind);
-    if (common == _common.end()) return std::nullopt;
-    return static_cast<std::size_t>(common - _common.begin());
 }
 
 }  // namespace kavrel::render

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/graphics/WarmUpGate.h"
 #include "engine/render/quick3d/GpuImage.h"
 #include "engine/render/quick3d/ShaderVariant.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::render {
 
@@ -68,8 +68,6 @@ public:
     void WaitFor(WarmUpGate& gate) { _gate = &gate; }
     /// None where no gate holds anything back.
     const WarmUpGate* Gate() const { return _gate; }
-    /// The kind's place in the list of common ones, if it is one.
-    std::optional<std::size_t> CommonIndex(const ShaderVariant& kind) const;
 
 private:
     std::map<ShaderVariant, State> _kinds;
@@ -77,6 +75,7 @@ private:
     std::deque<ShaderVariant> _queue;
     std::set<const GpuImage*> _handedOver;
     std::optional<bool> _viewDrawnWith;
+    /// Those whose kinds are warmed up in advance.
     std::vector<ShaderVariant> _common = CommonVariants();
     WarmUpGate* _gate = nullptr;
 };

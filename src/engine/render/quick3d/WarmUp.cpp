@@ -15,16 +15,18 @@ WarmUp::WarmUp(Viewport& viewport, GpuMaterials& materials, OutOfSight& outOfSig
     : _viewport(viewport), _materials(materials), _outOfSight(outOfSight), _readiness(readiness) {}
 
 bool WarmUp::IsLetThrough(const ShaderVariant& variant, bool needed) const {
-    // A common kind waits until the helpers have drawn it, and the driver's cache has its program.
+    // A common kind waits until the helpers have drawn it, and the driver's cache has its program: what a scene needs
+    // once they have drawn it at all, what is drawn ahead of need once the cache holds all that the app makes of it.
     const WarmUpGate* gate = _readiness.Gate();
-    const std::optional<std::size_t> index = _readiness.CommonIndex(variant);
-    if (!gate || !index) return true;
-    return needed ? gate->AllowsNeeded(*index) : gate->AllowsCommon(*index);
+    if (!gate) return true;
+    const WarmUpGate::State state = gate->StateOf(variant);
+    return needed ? state != WarmUpGate::State::Awaited : state == WarmUpGate::State::Kept;
 }
 
 bool WarmUp::IsViewLetThrough() const {
+    // A helper draws the view before any kind, so it is in the driver's cache once any kind is kept.
     const WarmUpGate* gate = _readiness.Gate();
-    return !gate || gate->AllowsView();
+    return !gate || gate->Any(WarmUpGate::State::Kept);
 }
 
 bool WarmUp::Step(bool smoothEdges, bool idle) {
