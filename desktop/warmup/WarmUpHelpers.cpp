@@ -51,7 +51,7 @@ WarmUpHelpers::WarmUpHelpers(WarmUpGateByNumber& gate, Clock& clock, Options opt
     } else {
         // When the other start is done, its mark may spare this one the helpers; until then, what a scene needs is not
         // held back for helpers that this start may never run.
-        StopWaiting(false);
+        Settle(false);
         Spawn(WaitForOtherStart(this, &_clock));
     }
 }
@@ -67,7 +67,7 @@ Task<> WarmUpHelpers::WaitForOtherStart(WeakRef<WarmUpHelpers> self, Clock* cloc
     } while (!self->_lock.TryTake());
     if (self->_mark.Holds()) {
         self->_lock.Release();
-        self->StopWaiting(true);
+        self->Settle(true);
     } else {
         self->Start();
     }
@@ -81,7 +81,7 @@ Task<> WarmUpHelpers::GiveUpAfterPatience(WeakRef<WarmUpHelpers> self, Clock* cl
         Log::Warning(QStringLiteral(
             "The warm-up takes too long: what its helpers have not drawn waits no more, and is made only "
             "when it is needed."));
-        self->StopWaiting(false);
+        self->Settle(false);
     }
     if (self->_rounds) self->_rounds->EndAll();
 }
@@ -98,12 +98,12 @@ void WarmUpHelpers::Start() {
 }
 
 void WarmUpHelpers::Ended() {
-    StopWaiting(false);
+    Settle(false);
     if (_gate.AllKept()) _mark.Leave();
     _lock.Release();
 }
 
-void WarmUpHelpers::StopWaiting(bool marked) {
+void WarmUpHelpers::Settle(bool marked) {
     if (marked) {
         _gate.Open();
     } else {

@@ -69,7 +69,7 @@ private:
     /// Nothing more is to come of helpers for now: the gate opens where the mark says that the driver's cache holds
     /// every kind, and otherwise lets through what a scene needs, while holding back from drawing ahead of need what
     /// no helper has kept. The one place where the gate is opened or stops waiting.
-    void StopWaiting(bool marked);
+    void Settle(bool marked);
 
     WarmUpGateByNumber& _gate;
     Clock& _clock;

@@ -32,15 +32,14 @@ public:
 
     /// Shows as much of `wanted` as that allows, and returns what it shows, for the maps drawn on the CPU.
     const Snapshot& Show(const Snapshot& wanted);
-    /// Gets as much of what waits ready as this frame's budget leaves room for: hands over maps, draws looks whose
-    /// maps are all ready, and warms up a variant, one that waits or, when `idle`, a common one. Once a frame, after
-    /// `Show`; returns whether that changed the scene.
+    /// Gets as much of what waits ready as this frame's budget leaves room for (`Readying::Frame`), with the view's
+    /// edges smoothed or not. Once a frame, after `Show`; returns whether that changed the scene.
     bool GetReady(bool smoothEdges, bool idle);
     /// Whether the view draws in this frame, out of sight or not.
     bool IsDrawing() const { return _readying.IsDrawing(); }
     /// Whether it shows the last snapshot as it is, with nothing waiting.
     bool IsComplete() const { return _waiting.empty(); }
-    /// The window's graphics resources are made anew: no map has been handed over.
+    /// The window's graphics resources are made anew: nothing is ready.
     void ForgetWhatIsReady();
     /// Warms up each common variant only once `gate` lets it through; the gate must outlive this.
     void WaitFor(WarmUpGate& gate) { _readiness.WaitFor(gate); }
