@@ -8,12 +8,12 @@
 #include <QSize>
 #include <QStringList>
 
-/// The side of a warm-up helper (`WarmUpHelpers`): a process of the app's executable that draws a share of the common
+/// The side of a warm-up helper (`HelperRounds`): a process of the app's executable that draws a share of the common
 /// kinds of material off screen, with no window shown, and reports each kind on its standard output once drawn.
 ///
 /// It draws its share twice, each time with a graphics context of its own, and reports each kind kept only after the
 /// second: the second context leaves the driver's cache more of what it makes of the programs. What a later process
-/// makes of a program that it reads back from the cache, as the app does, takes a helper of its own (`WarmUpHelpers`).
+/// makes of a program that it reads back from the cache, as the app does, takes a helper of its own (`HelperRounds`).
 /// As the first context draws each kind, it reports the kind made once, which a scene that waits for it can use; and
 /// a kind that the app asks for on the helper's standard input (`Need`) is drawn before the others that wait.
 namespace kavrel::OffscreenHelper {
