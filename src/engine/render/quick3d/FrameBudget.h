@@ -6,10 +6,11 @@ namespace kavrel::render {
 
 /// What one frame may take in or get ready out of sight, so that no frame grows by much: maps and meshes taken in,
 /// lighting maps, maps handed over, kinds warmed up, looks drawn out of sight and the view's own first drawing all draw
-/// on it. Everything is costed one way, in bytes handed to the graphics card: a map or a mesh its bytes, and a drawing
-/// that makes a program or a pipeline its like (`Drawing`, `View`). The first thing that a frame gets ready fits,
-/// however large, unless what the frame took in has used the whole budget, so that nothing waits for ever while small
-/// things, such as a label that repaints or a shadow map that follows a moving object, are taken in every frame.
+/// on it. Everything is costed one way, in bytes handed to the graphics card: a map or a mesh its bytes, a drawing that
+/// makes a program or a pipeline its like (`Drawing`, `View`), and a stand-in of the warm-up that and its maps' bytes.
+/// The first thing that a frame gets ready fits, however large, unless what the frame took in has used the whole
+/// budget, so that nothing waits for ever while small things, such as a label that repaints or a shadow map that
+/// follows a moving object, are taken in every frame.
 ///
 /// Its view owns it (`Viewport`), and renews it once a frame, as the frame's getting ready ends.
 class FrameBudget {

@@ -18,7 +18,10 @@ constexpr float ReceiverPull = -0.002F;
 
 }  // namespace
 
-GpuMaterials::GpuMaterials(Viewport& viewport, Readiness& readiness) : _viewport(viewport), _readiness(readiness) {}
+GpuMaterials::GpuMaterials(Viewport& viewport, Readiness& readiness) : _viewport(viewport), _readiness(readiness) {
+    // Made with the view, as what it draws will need it.
+    ImageFor(BlankMap(Sampling::Blank), GpuImage::Alpha::Straight);
+}
 
 std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& drawable) {
     const Use use{drawable.ReceiveShadows, glm::determinant(drawable.Form.ToWorld) < 0};

@@ -9,6 +9,17 @@ namespace {
 /// Idle frames after the first to leave alone, so that the menu's first moments run smoothly.
 constexpr int StartAfter = 10;
 
+/// What drawing a stand-in costs: a drawing, and the bytes of the maps that it reads, which no hand-over has paid for.
+qint64 CostOf(const Material& standIn) {
+    const Surface surface(standIn);
+    qint64 cost = FrameBudget::Drawing;
+    for (const auto* map :
+         {&surface.ColorMap, &surface.NormalMap, &surface.GlossMap, &surface.HeightMap, &surface.EmissionMap}) {
+        if (*map) cost += qint64{(*map)->Image().width()} * (*map)->Image().height() * 4;
+    }
+    return cost;
+}
+
 }  // namespace
 
 WarmUp::WarmUp(Viewport& viewport, GpuMaterials& materials, OutOfSight& outOfSight, Readiness& readiness)
@@ -71,9 +82,9 @@ bool WarmUp::Step(bool smoothEdges, bool idle) {
 }
 
 bool WarmUp::Draw(const ShaderVariant& variant) {
-    // Paid first, so that no stand-in is made for nothing.
-    if (!_viewport.TrySpend(FrameBudget::Drawing)) return false;
+    // Paid before its look is made, so that none is made for nothing.
     auto standIn = StandIn(variant);
+    if (!_viewport.TrySpend(CostOf(*standIn))) return false;
     Mat4 toWorld(1);
     if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
     const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
