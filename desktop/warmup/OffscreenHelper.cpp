@@ -83,7 +83,7 @@ void Render(QQuickRenderControl& control) {
 }
 
 /// Draws the share once, into a texture of its own graphics context, telling `drawn` of each kind as it is drawn.
-bool DrawOnce(QQmlEngine& qml, const std::vector<std::size_t>& share, bool smoothEdges, QSize size,
+bool DrawOnce(QQmlEngine& qml, const WarmUpShare& share, bool smoothEdges, QSize size,
               const std::function<void(std::size_t)>& drawn, Needs& needs) {
     QQuickRenderControl control;
     QQuickWindow window(&control);
@@ -102,7 +102,8 @@ bool DrawOnce(QQmlEngine& qml, const std::vector<std::size_t>& share, bool smoot
     // Sized at once: a view with effects cannot draw into nothing.
     window.contentItem()->setSize(size);
     return App::DrawWarmUpOffscreen(
-        qml, *window.contentItem(), share, smoothEdges, [&] { Render(control); }, drawn, [&] { return needs.Take(); });
+        qml, *window.contentItem(), share, smoothEdges,
+        {.Draw = [&] { Render(control); }, .Drawn = drawn, .Wanted = [&] { return needs.Take(); }});
 }
 
 /// The size of an argument such as `18x18`; none for one that is no size to draw at.
@@ -146,7 +147,7 @@ int Run(const QStringList& arguments) {
     return EXIT_SUCCESS;
 }
 
-QSize DrawnSize(QSize view) {
+QSize PictureSize(QSize view) {
     const auto side = [](int length) {
         const bool isPowerOfTwo = length > 0 && (length & (length - 1)) == 0;
         return isPowerOfTwo ? PowerOfTwoSide : OtherSide;

@@ -2,35 +2,33 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include <QByteArray>
-#include <QLockFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 
-#include "engine/graphics/WarmUpGate.h"
+#include "app/WarmUpGateByNumber.h"
 #include "platform/Clock.h"
 #include "platform/Task.h"
 #include "platform/WeakRef.h"
 #include "warmup/GraphicsDriver.h"
+#include "warmup/HelperRounds.h"
+#include "warmup/WarmUpLock.h"
+#include "warmup/WarmUpMark.h"
 
 namespace kavrel {
 
-/// Has helper processes of the app (`OffscreenHelper`) draw the common kinds of material off screen as it starts,
-/// each a share of them, so that the graphics driver compiles their programs on other cores, and keeps them in its
-/// cache on disk, before the app's own warm-up draws them. It tells the app's `WarmUpGate` what they report.
+/// Has helper processes of the app draw the common kinds of material off screen as it starts (`HelperRounds`), so that
+/// the graphics driver compiles their programs on other cores, and keeps them in its cache on disk, before the app's
+/// own warm-up draws them. It decides whether they run, and tells the app's gate when no more will come of them.
 ///
 /// Helpers run only where they pay. Where the driver keeps no cache, or the user's cache folder cannot be written,
-/// nothing is drawn ahead of need at all. Once every kind has been reported, a mark in that folder says so for this
-/// build, these effects, a view of this kind of size, this driver and its cache as it is now, and later starts run none
-/// while all of that holds. Two starts never run helpers at once (a lock beside the mark): the later one waits for the
-/// other's, and then reads the mark, making what a scene needs meanwhile itself. A kind that a scene waits for is asked
-/// of the helper that is to draw it, which draws it next. A helper never outlives the app, however that ends; and
-/// what is not reported within `Patience` on the app's clock is no longer held back, and is made only when needed.
+/// nothing is drawn ahead of need at all. Once every kind has been reported kept, a mark in that folder says so
+/// (`WarmUpMark`), and later starts run none while it holds. Two starts never run helpers at once (`WarmUpLock`): the
+/// later one waits for the other's, and then reads the mark, making what a scene needs meanwhile itself. A kind that a
+/// scene waits for is asked of the helper that is to draw it, which draws it next. A helper never outlives the app,
+/// however that ends; and what is not reported within `Patience` on the app's clock is no longer held back, and is made
+/// only when needed.
 class WarmUpHelpers : public Referable {
 public:
     struct Options {
@@ -52,56 +50,33 @@ public:
 
     /// Starts the helpers, or waits for another start's, unless none is needed. The gate and the clock must outlive
     /// this.
-    WarmUpHelpers(WarmUpGate& gate, Clock& clock, Options options);
+    WarmUpHelpers(WarmUpGateByNumber& gate, Clock& clock, Options options);
     /// Ends the helpers that still run, all at once.
     ~WarmUpHelpers();
 
     /// How many helpers it has started.
-    std::size_t HelperCount() const { return _processes.size(); }
+    std::size_t HelperCount() const { return _rounds ? _rounds->HelperCount() : 0; }
     /// Whether any of them still runs.
-    bool IsRunning() const { return _running > 0; }
+    bool IsRunning() const { return _rounds && _rounds->IsRunning(); }
 
 private:
     static Task<> WaitForOtherStart(WeakRef<WarmUpHelpers> self, Clock* clock);
     static Task<> GiveUpAfterPatience(WeakRef<WarmUpHelpers> self, Clock* clock);
 
-    /// What the mark says when it holds; none while the driver's cache is not there.
-    std::optional<QByteArray> MarkText() const;
-    /// The size at which the helpers draw, as they are told it.
-    QString DrawnSize() const;
-    bool MarkHolds();
-    bool TakeLock();
-    /// Each share is drawn twice, by two helpers in turn: for a program that it finds in its cache, the driver makes
-    /// other code than for one that it compiles, and the app is always such a later process. The kinds of a share are
-    /// reported once the second has drawn them; a scene that needs one may have it drawn after the first.
-    enum class Round { First, Again };
-    /// The kinds that one helper draws, by their places in the list of common kinds.
-    using Share = std::vector<std::size_t>;
-
     void Start();
-    void StartHelper(std::size_t share, Round round);
-    /// Reads the helper's reports that have come: those of kinds made once it passes on at once, in the first round,
-    /// and those of kinds kept it collects.
-    void Read(QProcess& process, Round round, Share& kept);
-    /// Asks the first helper of the kind's share, while it runs, to draw it next.
-    void Need(std::size_t kind);
-    /// A share's last helper has ended.
+    /// Every share's last helper has ended.
     void Ended();
+    /// Nothing more is to come of helpers for now: the gate opens where the mark says that the driver's cache holds
+    /// every kind, and otherwise lets through what a scene needs, while holding back from drawing ahead of need what
+    /// no helper has kept. The one place where the gate is opened or stops waiting.
+    void Settle(bool marked);
 
-    WarmUpGate& _gate;
+    WarmUpGateByNumber& _gate;
     Clock& _clock;
     Options _options;
-    QString _mark;
-    QString _lockFile;
-    QLockFile _lock;
-    bool _saidLockIsSpoilt = false;
-    /// Each in order.
-    std::vector<Share> _shares;
-    std::vector<std::unique_ptr<QProcess>> _processes;
-    /// Each share's first helper while it runs, by share.
-    std::vector<QProcess*> _firstHelpers;
-    /// The shares whose last helper has not ended.
-    std::size_t _running = 0;
+    WarmUpMark _mark;
+    WarmUpLock _lock;
+    std::unique_ptr<HelperRounds> _rounds;
     bool _patienceIsOver = false;
 };
 

@@ -27,6 +27,7 @@ struct App::Members {
     Display Surface;
     UiRoot Ui{Qml, Surface};
     SceneView Picture{Scenes, Qml, Surface};
+    WarmUpGateByNumber WarmUpGate{Picture.GetWarmUpGate()};
     SharedInstaller Shared;
     FrameLoop Loop;
 };
@@ -44,15 +45,15 @@ App::App(AppSettings& settings, const Device& phone, ITrackingBackend& tracking,
 
 App::~App() = default;
 
-WarmUpGate& App::GetWarmUpGate() const {
-    return _members->Picture.GetWarmUpGate();
+WarmUpGateByNumber& App::GetWarmUpGate() const {
+    return _members->WarmUpGate;
 }
 
 bool App::SmoothsEdges() const {
     return render::Snapshot::SmoothsEdges(_members->Scenes);
 }
 
-std::vector<std::vector<std::size_t>> App::WarmUpShares(std::size_t helpers) {
+std::vector<WarmUpShare> App::WarmUpShares(std::size_t helpers) {
     return render::WarmUpShares(helpers);
 }
 
@@ -60,12 +61,9 @@ QByteArray App::WarmUpKindsKey() {
     return render::CommonVariantsKey();
 }
 
-bool App::DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
-                              bool smoothEdges, const std::function<void()>& draw,
-                              const std::function<void(std::size_t)>& drawn,
-                              const std::function<std::vector<std::size_t>()>& wanted) {
-    return render::DrawWarmUpOffscreen(qml, content, share, smoothEdges,
-                                       {.Draw = draw, .Drawn = drawn, .Wanted = wanted});
+bool App::DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare& share, bool smoothEdges,
+                              const WarmUpShareDrawing& drawing) {
+    return render::DrawWarmUpOffscreen(qml, content, share, smoothEdges, drawing);
 }
 
 Engine& App::GetEngine() const {

@@ -8,8 +8,9 @@
 #include <QByteArray>
 #include <QQuickItem>
 
+#include "app/WarmUpGateByNumber.h"
 #include "engine/Engine.h"
-#include "engine/graphics/WarmUpGate.h"
+#include "engine/render/quick3d/OffscreenWarmUp.h"
 #include "engine/ui/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "tracking/ITrackingBackend.h"
@@ -19,6 +20,11 @@ class QQmlEngine;
 namespace kavrel {
 
 class AppSettings;
+
+/// The common kinds of material that one helper process draws, by their numbers.
+using WarmUpShare = render::WarmUpShare;
+/// What a helper's drawing of its share does besides drawing.
+using WarmUpShareDrawing = render::WarmUpShareDrawing;
 
 /// The whole app. It runs from the application's event loop for as long as this object lives.
 ///
@@ -31,22 +37,19 @@ public:
     ~App();
 
     /// Says when the 3D warm-up draws the common kinds of material ahead of need, and whether at all. A port whose
-    /// helper processes draw them first feeds it; without, the app warms up by itself.
-    WarmUpGate& GetWarmUpGate() const;
+    /// helper processes draw them first feeds it, by the kinds' numbers; without, the app warms up by itself.
+    WarmUpGateByNumber& GetWarmUpGate() const;
     /// Whether the 3D picture smooths edges, which such helpers must do alike.
     bool SmoothsEdges() const;
 
-    /// The common kinds of material shared out among at most `helpers`, as places in the list that the gate counts.
-    static std::vector<std::vector<std::size_t>> WarmUpShares(std::size_t helpers);
+    /// The common kinds of material shared out among at most `helpers`, by the numbers that the gate knows them by.
+    static std::vector<WarmUpShare> WarmUpShares(std::size_t helpers);
     /// Changes whenever the common kinds or their shaders do.
     static QByteArray WarmUpKindsKey();
-    /// A helper's drawing of one share in `content`, the sized item of a window that shows nowhere, which `draw` draws
-    /// whenever it must. `drawn` is told of each kind of the share once it is drawn; `wanted`, asked once a frame,
-    /// names kinds to draw first. Needs a `QGuiApplication`; returns whether all of the share was drawn.
-    static bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const std::vector<std::size_t>& share,
-                                    bool smoothEdges, const std::function<void()>& draw,
-                                    const std::function<void(std::size_t)>& drawn,
-                                    const std::function<std::vector<std::size_t>()>& wanted);
+    /// A helper's drawing of one share in `content`, the sized item of a window that shows nowhere. Needs a
+    /// `QGuiApplication`; returns whether all of the share was drawn.
+    static bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare& share, bool smoothEdges,
+                                    const WarmUpShareDrawing& drawing);
 
     Engine& GetEngine() const;
     FrameLoop& GetFrameLoop() const;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 #include "support/Await.h"
 #include "support/LogCapture.h"
 #include "warmup/GraphicsDriver.h"
@@ -22,6 +23,8 @@ namespace kavrel::test {
 namespace {
 
 const std::size_t Kinds = App::WarmUpShares(1).front().size();
+const std::vector<render::ShaderVariant> Common = render::CommonVariants();
+using State = render::WarmUpGate::State;
 
 /// A helper that writes down how it was started, then does as its variable FAKE says: `all` reports every kind,
 /// `slow` does so after half a second, `once` does so when it is the first helper and never ends when it is a later
@@ -57,7 +60,12 @@ bool IsAlive(qint64 process) {
 struct Start {
     Start(Clock& clock, WarmUpHelpers::Options options) : Helpers(Gate, clock, std::move(options)) {}
 
-    WarmUpGate Gate{Kinds};
+    /// Whether kind `number` may be drawn for a scene that needs it, or ahead of need.
+    bool AllowsNeeded(std::size_t number) const { return Kinds.StateOf(Common.at(number)) != State::Awaited; }
+    bool AllowsCommon(std::size_t number) const { return Kinds.StateOf(Common.at(number)) == State::Kept; }
+
+    render::WarmUpGate Kinds;
+    WarmUpGateByNumber Gate{Kinds};
     WarmUpHelpers Helpers;
 };
 
@@ -131,7 +139,7 @@ TEST_F(Helpers, LeaveAMarkOnlyOnceEveryKindHasBeenReported) {
     for (const char* fake : {"nothing", "some"}) {
         Start start(_clock, Options(fake));
         ASSERT_TRUE(RunUntil([&] { return HasEnded(start); })) << fake;
-        EXPECT_FALSE(start.Gate.AllReported()) << fake;
+        EXPECT_FALSE(start.Gate.AllKept()) << fake;
         EXPECT_NE(HelpersOf(Options("all")), 0U) << fake << " left a mark";
     }
     WarmUp();
@@ -145,14 +153,14 @@ TEST_F(Helpers, DrawEachShareAgainInANewProcessAndReportWhatThatOneDrew) {
         const Start start(_clock, Options("once"));
         ASSERT_TRUE(RunUntil([&] { return Lines("calls").size() == 2; }));
         EXPECT_EQ(Lines("calls").at(0), Lines("calls").at(1));
-        EXPECT_FALSE(start.Gate.AllowsCommon(0)) << "reported by the first helper";
-        EXPECT_TRUE(start.Gate.AllowsNeeded(0));
+        EXPECT_FALSE(start.AllowsCommon(0)) << "reported by the first helper";
+        EXPECT_TRUE(start.AllowsNeeded(0));
     }
     QFile::remove(_folder.filePath("calls"));
     Start start(_clock, Options("all"));
     ASSERT_TRUE(RunUntil([&] { return HasEnded(start); }));
     EXPECT_EQ(Lines("calls").size(), 2);
-    EXPECT_TRUE(start.Gate.AllReported());
+    EXPECT_TRUE(start.Gate.AllKept());
 }
 
 TEST_F(Helpers, TakeTheMarkForOneBuildEffectsViewDriverAndItsCacheAlone) {
@@ -289,10 +297,10 @@ TEST_F(Helpers, OfTwoStartsAtOnceRunOnlyInOne) {
     Start second(_clock, Options("slow"));
     EXPECT_NE(first.Helpers.HelperCount(), 0U);
     EXPECT_EQ(second.Helpers.HelperCount(), 0U);
-    EXPECT_TRUE(second.Gate.AllowsNeeded(0));
-    EXPECT_FALSE(second.Gate.AllowsCommon(0)) << "the first one's helpers are not done yet";
+    EXPECT_TRUE(second.AllowsNeeded(0));
+    EXPECT_FALSE(second.AllowsCommon(0)) << "the first one's helpers are not done yet";
     const Seconds started = _clock.Now();
-    ASSERT_TRUE(RunUntil([&] { return second.Gate.AllReported(); }));
+    ASSERT_TRUE(RunUntil([&] { return second.Gate.AllKept(); }));
     EXPECT_LT(_clock.Now() - started, WarmUpHelpers::Patience);
     EXPECT_EQ(second.Helpers.HelperCount(), 0U);
 }
@@ -304,10 +312,10 @@ TEST_F(Helpers, DrawNothingAheadWhileAnotherLiveStartHoldsTheLock) {
     ASSERT_TRUE(held.tryLock(0));
     const Start start(_clock, Options("all"));
     EXPECT_EQ(start.Helpers.HelperCount(), 0U);
-    EXPECT_TRUE(start.Gate.AllowsNeeded(0));
+    EXPECT_TRUE(start.AllowsNeeded(0));
     _clock.Step(WarmUpHelpers::Patience + Seconds(1));
-    for (std::size_t kind = 0; kind < Kinds; ++kind) EXPECT_FALSE(start.Gate.AllowsCommon(kind)) << kind;
-    EXPECT_FALSE(start.Gate.AllowsView());
+    for (std::size_t kind = 0; kind < Kinds; ++kind) EXPECT_FALSE(start.AllowsCommon(kind)) << kind;
+    EXPECT_FALSE(start.Kinds.Any(State::Kept));
 }
 
 // A kind that a scene waits for is drawn next by the helper whose share holds it, and let through once it has drawn it
@@ -315,11 +323,11 @@ TEST_F(Helpers, DrawNothingAheadWhileAnotherLiveStartHoldsTheLock) {
 TEST_F(Helpers, AskTheHelperForWhatASceneWaitsForAndLetItThroughOnceMade) {
     Start start(_clock, Options("asked"));
     ASSERT_TRUE(WaitUntil([&] { return Processes().size() == start.Helpers.HelperCount(); }));
-    start.Gate.Need(2);
-    ASSERT_TRUE(RunUntil([&] { return start.Gate.AllowsNeeded(2); }));
+    start.Kinds.Need(Common[2]);
+    ASSERT_TRUE(RunUntil([&] { return start.AllowsNeeded(2); }));
     EXPECT_EQ(Lines("asked"), QStringList{"need 2"});
-    EXPECT_FALSE(start.Gate.AllowsCommon(2));
-    EXPECT_FALSE(start.Gate.AllowsNeeded(1));
+    EXPECT_FALSE(start.AllowsCommon(2));
+    EXPECT_FALSE(start.AllowsNeeded(1));
     EXPECT_TRUE(start.Helpers.IsRunning());
 }
 
@@ -332,7 +340,7 @@ TEST_F(Helpers, DrawNothingAheadWhereNothingCanBeKept) {
     for (const auto& options : {uncached, unwritable}) {
         const Start start(_clock, options);
         EXPECT_EQ(start.Helpers.HelperCount(), 0U);
-        EXPECT_FALSE(start.Gate.WarmsAhead());
+        EXPECT_FALSE(start.Kinds.WarmsAhead());
         EXPECT_TRUE(start.Gate.IsOpen());
     }
 }

@@ -8,8 +8,8 @@
 #include "engine/render/ImageItem.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/maps/OutlinePicture.h"
-#include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/Stage.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel {
 
@@ -17,7 +17,7 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
     : _engine(engine),
       _background(new ImageItem(*this)),
       _outlines(new ImageItem(*this)),
-      _warmUpGate(render::CommonVariants().size()),
+      _warmUpGate(std::make_unique<render::WarmUpGate>()),
       _stage(std::make_unique<render::Stage>(qml, *this)),
       _wanted(std::make_unique<render::Snapshot>()),
       _shown(std::make_unique<render::Snapshot>()) {
@@ -25,7 +25,7 @@ SceneView::SceneView(Engine& engine, QQmlEngine& qml, QQuickItem& display)
     setZ(-1);
     setVisible(false);
     _outlines->setZ(1);
-    _stage->WaitFor(_warmUpGate);
+    _stage->WaitFor(*_warmUpGate);
 }
 
 SceneView::~SceneView() = default;

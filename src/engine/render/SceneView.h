@@ -5,8 +5,6 @@
 
 #include <QQuickItem>
 
-#include "engine/graphics/WarmUpGate.h"
-
 class QQmlEngine;
 
 namespace kavrel {
@@ -16,6 +14,7 @@ class ImageItem;
 
 namespace render {
 class Stage;
+class WarmUpGate;
 struct Snapshot;
 }  // namespace render
 
@@ -30,7 +29,7 @@ public:
     ~SceneView() override;
 
     /// Says when its warm-up draws the common kinds of material ahead of need, and whether at all.
-    WarmUpGate& GetWarmUpGate() { return _warmUpGate; }
+    render::WarmUpGate& GetWarmUpGate() { return *_warmUpGate; }
 
     /// Brings the picture up to date, and tells the engine's clock whether it shows the scene whole; once a frame.
     /// Returns whether the window must be drawn again.
@@ -53,7 +52,7 @@ private:
     Engine& _engine;
     ImageItem* _background;
     ImageItem* _outlines;
-    WarmUpGate _warmUpGate;
+    std::unique_ptr<render::WarmUpGate> _warmUpGate;
     std::unique_ptr<render::Stage> _stage;
     /// The last snapshot taken, and what the stage shows of it.
     std::unique_ptr<render::Snapshot> _wanted;

@@ -118,7 +118,6 @@ Snapshot Snapshot::Take(const Camera& camera) {
         .ShadowDistance = settings.ShadowDistance,
         .OutlineFill = effect && effect->IsActive() ? effect->FillAmount : 0,
         .AmbientOcclusion = camera.AmbientOcclusion && camera.DepthTexture && engine.QualityLevel >= OcclusionQuality,
-        .SmoothEdges = SmoothsEdges(engine),
         .Anisotropy = std::clamp(1 + engine.QualityLevel / 2, 1, 4),
     };
 }

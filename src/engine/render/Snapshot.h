@@ -96,7 +96,8 @@ struct Snapshot {
 
     /// Also lets the renderers that depend on the viewer build their meshes.
     static Snapshot Take(const Camera& camera);
-    /// Whether the pictures of that engine's cameras have their edges smoothed.
+    /// Whether the pictures of that engine's cameras have their edges smoothed. The view that draws them has that of
+    /// its own (`Stage::GetReady`), camera or none, since its effects are part of what it warms up.
     static bool SmoothsEdges(const Engine& engine);
 
     Viewpoint View;
@@ -109,7 +110,6 @@ struct Snapshot {
     float ShadowDistance = 0;
     float OutlineFill = 0;
     bool AmbientOcclusion = false;
-    bool SmoothEdges = false;
     /// The most reads of a texture for one pixel of a slanted surface.
     int Anisotropy = 1;
 

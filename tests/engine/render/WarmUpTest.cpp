@@ -8,6 +8,7 @@
 #include "Studio.h"
 #include "engine/render/quick3d/OffscreenWarmUp.h"
 #include "engine/render/quick3d/ShaderVariant.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 
 namespace kavrel::test {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using render::Culling;
 using render::ShaderVariant;
 using render::Surface;
+using State = render::WarmUpGate::State;
 namespace Keyword = Shaders::Keyword;
 namespace Property = Shaders::Property;
 
@@ -131,8 +133,8 @@ protected:
     QQmlEngine _qml;
     QQuickWindow _window;
     SceneView _view{_engine, _qml, *_window.contentItem()};
-    WarmUpGate& _gate = _view.GetWarmUpGate();
-    const std::size_t _kinds = render::CommonVariants().size();
+    render::WarmUpGate& _gate = _view.GetWarmUpGate();
+    const std::vector<ShaderVariant> _common = render::CommonVariants();
 };
 
 // The app's first frames are left to the menu, so that the first comes as soon as without the warm-up.
@@ -144,51 +146,38 @@ TEST_F(Idle, LeavesTheAppsFirstFramesAlone) {
 // The view's own first drawing, the costliest, waits as the common kinds do, for a helper that has drawn it.
 TEST_F(Idle, DrawsTheViewAheadOfNeedOnlyOnceAHelperHasDrawnIt) {
     _gate.Close();
-    _gate.ReportDrawnOnce(0);
+    _gate.Tell(_common[0], State::MadeOnce);
     EXPECT_EQ(FramesDrawn(30), 0) << "a first helper's programs are not yet all that the app makes of them";
-    _gate.Report(0);
+    _gate.Tell(_common[0], State::Kept);
     EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then kind 0";
 }
 
 TEST_F(Idle, DrawsEachCommonKindAsSoonAsItIsReportedWhateverComesBeforeIt) {
-    const auto common = render::CommonVariants();
-    ASSERT_FALSE(common[_kinds - 1].Blending);
+    ASSERT_FALSE(_common.end()[-1].Blending || _common.end()[-4].Blending || _common.end()[-5].Blending);
     _gate.Close();
     EXPECT_EQ(FramesDrawn(30), 0);
-    _gate.Report(_kinds - 1);
+    _gate.Tell(_common.end()[-1], State::Kept);
     EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then the kind";
-    ASSERT_FALSE(common[_kinds - 4].Blending || common[_kinds - 5].Blending);
-    _gate.Report(_kinds - 4);
-    _gate.Report(_kinds - 5);
+    _gate.Tell(_common.end()[-4], State::Kept);
+    _gate.Tell(_common.end()[-5], State::Kept);
     EXPECT_EQ(FramesDrawn(30), 2);
 }
 
 // Quick 3D tests a blended thing against depth only in a frame with something opaque in it, and the driver makes
 // another program for that: so a blended lit kind is drawn ahead beside an opaque kind, once that has been made.
 TEST_F(Idle, DrawsABlendedKindAheadOnlyBesideAnOpaqueOneThatIsMade) {
-    const auto common = render::CommonVariants();
-    const auto indexOf = [&](const ShaderVariant& variant) {
-        return static_cast<std::size_t>(std::ranges::find(common, variant) - common.begin());
-    };
-    const std::size_t glass = indexOf({ShaderVariant::Program::Plain, true, Culling::Back});
-    const std::size_t opaque = indexOf({ShaderVariant::Program::Plain, false, Culling::Back});
-    ASSERT_LT(std::max(glass, opaque), _kinds);
     _gate.Close();
-    _gate.Report(glass);
+    _gate.Tell({ShaderVariant::Program::Plain, true, Culling::Back}, State::Kept);
     EXPECT_EQ(FramesDrawn(30), 1) << "the view's own first drawing alone";
-    _gate.Report(opaque);
+    _gate.Tell({ShaderVariant::Program::Plain, false, Culling::Back}, State::Kept);
     EXPECT_EQ(FramesDrawn(30), 2) << "the opaque kind, then the blended one beside it";
 }
 
 // The driver's cache holds all that the app makes of a kind only once a second helper has drawn it; a scene that needs
 // it does not wait for that.
 TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceItIsReported) {
-    const auto common = render::CommonVariants();
-    const auto plain = static_cast<std::size_t>(
-        std::ranges::find(common, ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}) - common.begin());
-    ASSERT_LT(plain, common.size());
     _gate.Close();
-    _gate.ReportDrawnOnce(plain);
+    _gate.Tell({ShaderVariant::Program::Plain, false, Culling::Back}, State::MadeOnce);
     EXPECT_EQ(FramesDrawn(30), 0);
 
     ShowAQuad();
@@ -198,17 +187,16 @@ TEST_F(Idle, DrawsAKindThatASceneNeedsOnceAHelperHasDrawnItAndOtherwiseOnlyOnceI
 
 // So that a helper that is to draw it can draw it next; and the scene has it as soon as one has.
 TEST_F(Idle, TellsTheGateOnceOfAKindThatASceneWaitsFor) {
-    const auto common = render::CommonVariants();
-    std::vector<std::size_t> needed;
-    _gate.OnNeed([&](std::size_t kind) { needed.push_back(kind); });
+    std::vector<ShaderVariant> needed;
+    _gate.OnNeed([&](const ShaderVariant& kind) { needed.push_back(kind); });
     _gate.Close();
     ShowAQuad();
     FramesDrawn(5);
     ASSERT_EQ(needed.size(), 1U);
-    EXPECT_EQ(common[needed[0]], (ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}));
+    EXPECT_EQ(needed[0], (ShaderVariant{ShaderVariant::Program::Plain, false, Culling::Back}));
     EXPECT_FALSE(_view.IsComplete());
 
-    _gate.ReportDrawnOnce(needed[0]);
+    _gate.Tell(needed[0], State::MadeOnce);
     EXPECT_TRUE(Completes());
     EXPECT_EQ(needed.size(), 1U);
 }
@@ -217,7 +205,7 @@ TEST_F(Idle, TellsTheGateOnceOfAKindThatASceneWaitsFor) {
 // compiled in frames of the menu.
 TEST_F(Idle, DrawsOnlyWhatAHelperHasKeptOnceTheHelpersAreDone) {
     _gate.Close();
-    _gate.StopWaiting();
+    _gate.TellAll(State::MadeOnNeed);
     EXPECT_EQ(FramesDrawn(60), 0);
     ShowAQuad();
     FramesDrawn(1);
@@ -237,7 +225,7 @@ TEST_F(Idle, DrawsNothingAheadOfNeedWhereToldSo) {
 // Once the window's graphics are made anew, nothing of the view's own drawing is left either.
 TEST_F(Idle, DrawsTheViewAgainOnceTheWindowsGraphicsAreMadeAnew) {
     _gate.Close();
-    _gate.Report(0);
+    _gate.Tell(_common[0], State::Kept);
     ASSERT_EQ(FramesDrawn(30), 2);
     emit _window.sceneGraphInvalidated();
     EXPECT_EQ(FramesDrawn(30), 2) << "the view's own first drawing, then kind 0";

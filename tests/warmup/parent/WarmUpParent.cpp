@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/App.h"
+#include "engine/render/quick3d/WarmUpGate.h"
 #include "warmup/WarmUpHelpers.h"
 
 // warm_up_parent HELPER FOLDER: starts helpers of that executable, as the app does, and runs until it is ended.
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) return EXIT_FAILURE;
     Clock clock;
-    WarmUpGate gate(App::WarmUpShares(1).front().size());
+    render::WarmUpGate kinds;
+    WarmUpGateByNumber gate(kinds);
     const WarmUpHelpers helpers(gate, clock,
                                 {.Executable = arguments[1],
                                  .Folder = arguments[2],

@@ -89,8 +89,8 @@ void GpuImage::Upload(QSize size, QQuick3DTextureData::Format format, const QByt
     _data->setSize(size);
     _data->setFormat(format);
     _data->setTextureData(bytes);
-    ++_viewport.Uploads;
-    _viewport.Budget.Spend(bytes.size());
+    _bytes = bytes.size();
+    _viewport.TakeIn(_bytes);
 }
 
 void GpuImage::SetTiling(const char* horizontal, const char* vertical) {

@@ -35,13 +35,12 @@ public:
     void SetTiling(const char* horizontal, const char* vertical);
 
     QSize Size() const { return _data->size(); }
+    /// Those of its pixels, as the graphics card takes them: what handing it over costs.
+    qint64 Bytes() const { return _bytes; }
     /// How the shaders read it.
     Sampling Reading() const { return _reading; }
     /// The `Texture` of Quick 3D, as the value for a property.
     QVariant Handle() const { return QVariant::fromValue(_texture.get()); }
-
-    /// Whether a frame has drawn with it, and so handed its pixels to the graphics card.
-    bool IsReady = false;
 
 private:
     void Upload(QSize size, QQuick3DTextureData::Format format, const QByteArray& bytes);
@@ -53,6 +52,7 @@ private:
     Alpha _alpha = Alpha::Straight;
     /// Of the texture whose pixels it holds.
     std::uint64_t _revision = 0;
+    qint64 _bytes = 0;
     std::unique_ptr<QQuick3DTextureData> _data = std::make_unique<QQuick3DTextureData>();
     std::unique_ptr<QQuick3DObject> _texture;
 };

@@ -16,16 +16,12 @@ constexpr float MarkingPull = 0.004F;
 /// The real floor gives way to a virtual one in the same place.
 constexpr float ReceiverPull = -0.002F;
 
-Texture WhiteTexture() {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return Texture(image);
-}
-
 }  // namespace
 
-GpuMaterials::GpuMaterials(Viewport& viewport)
-    : _viewport(viewport), _blank(viewport, WhiteTexture(), GpuImage::Alpha::Straight) {}
+GpuMaterials::GpuMaterials(Viewport& viewport, Readiness& readiness) : _viewport(viewport), _readiness(readiness) {
+    // Made with the view, as what it draws will need it.
+    ImageFor(BlankMap(Sampling::Blank), GpuImage::Alpha::Straight);
+}
 
 std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& drawable) {
     const Use use{drawable.ReceiveShadows, glm::determinant(drawable.Form.ToWorld) < 0};
@@ -35,7 +31,7 @@ std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& draw
     const Surface surface(*drawable.Look);
     const ShaderVariant program = ShaderVariant::Of(surface, use.IsMirrored);
     const std::vector<GpuImage*> images = ImagesOf(surface);
-    const bool showsAtOnce = look && look->Program == program && std::ranges::all_of(images, &GpuImage::IsReady);
+    const bool showsAtOnce = look && look->Program == program && _readiness.AreHandedOver(images);
     // Whoever shows the look that it replaces goes on showing that until this one is ready.
     if (!look || (look.use_count() > 1 && !showsAtOnce) || IsLit(look->Applied->Kind) != IsLit(surface.Kind)) {
         look = std::make_shared<Look>();
@@ -54,14 +50,9 @@ std::shared_ptr<const GpuMaterials::Look> GpuMaterials::For(const Drawable& draw
 
 void GpuMaterials::DropUnused() {
     _materials.DropUnused();
-    _straightImages.DropUnused();
-    _premultipliedImages.DropUnused();
-}
-
-void GpuMaterials::ForgetWhatIsReady() {
-    const auto forget = [](GpuImage& image) { image.IsReady = false; };
-    _straightImages.ForEach(forget);
-    _premultipliedImages.ForEach(forget);
+    const auto forget = [this](const GpuImage& image) { _readiness.Forget(image); };
+    _straightImages.DropUnused(forget);
+    _premultipliedImages.DropUnused(forget);
 }
 
 void GpuMaterials::ApplyState(QObject& material, const ShaderVariant& variant) {
@@ -128,7 +119,9 @@ GpuImage& GpuMaterials::ImageFor(const std::shared_ptr<const Texture>& texture, 
 
 const GpuImage& GpuMaterials::Bind(QObject& material, const char* input, const std::shared_ptr<const Texture>& texture,
                                    GpuImage::Alpha alpha) {
-    const GpuImage& image = texture ? ImageFor(texture, alpha) : _blank;
+    // A missing map has a stand-in, so that the shader's inputs are always of one kind.
+    const GpuImage& image =
+        texture ? ImageFor(texture, alpha) : ImageFor(BlankMap(Sampling::Blank), GpuImage::Alpha::Straight);
     material.property(input).value<QObject*>()->setProperty("texture", image.Handle());
     return image;
 }

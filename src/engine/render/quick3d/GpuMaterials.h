@@ -9,15 +9,18 @@
 #include "engine/render/Snapshot.h"
 #include "engine/render/Surface.h"
 #include "engine/render/quick3d/GpuImage.h"
+#include "engine/render/quick3d/Readiness.h"
 #include "engine/render/quick3d/ShaderVariant.h"
 #include "engine/render/quick3d/TwinCache.h"
 
 namespace kavrel::render {
 
-/// Quick 3D's materials and their textures, each made when it is first drawn.
+/// Quick 3D's materials and their textures, each made when it is first drawn: the one cache of them in a view, for the
+/// scenes and the warm-up alike.
 class GpuMaterials {
 public:
-    explicit GpuMaterials(Viewport& viewport);
+    /// Both must outlive it.
+    GpuMaterials(Viewport& viewport, Readiness& readiness);
 
     /// A Quick 3D material as made for one revision of a material. Whoever shows it keeps it: it stays as it is for
     /// as long as it is shown and the material changes in a way that cannot show at once.
@@ -35,8 +38,6 @@ public:
     /// new look when the one it replaces is still held elsewhere; any other change is made in place.
     std::shared_ptr<const Look> For(const Drawable& drawable);
     void DropUnused();
-    /// The window's graphics resources are made anew: no map has been handed over.
-    void ForgetWhatIsReady();
 
     /// Gives a material of Viewport.qml the shader and the pipeline state of `variant`. Every material that is
     /// drawn has its state from here, so that what is warmed up is what is drawn.
@@ -61,8 +62,7 @@ private:
                          GpuImage::Alpha alpha = GpuImage::Alpha::Straight);
 
     Viewport& _viewport;
-    /// Stands in for a missing map, so that the shader's inputs are always of one kind.
-    GpuImage _blank;
+    Readiness& _readiness;
     TwinCache<Texture, GpuImage> _straightImages;
     TwinCache<Texture, GpuImage> _premultipliedImages;
     TwinCache<Material, std::map<Use, std::shared_ptr<Look>>> _materials;

@@ -56,8 +56,7 @@ void GpuMesh::Update(const Mesh& mesh) {
     const auto& [low, high] = mesh.GetBounds();
     setBounds({low.x, low.y, -high.z}, {high.x, high.y, -low.z});
     update();
-    ++_viewport.Uploads;
-    _viewport.Budget.Spend(vertexBytes.size() + indexBytes.size());
+    _viewport.TakeIn(vertexBytes.size() + indexBytes.size());
 }
 
 }  // namespace kavrel::render

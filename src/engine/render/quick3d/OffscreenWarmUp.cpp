@@ -10,8 +10,10 @@
 #include <QFile>
 
 #include "engine/render/quick3d/GpuLighting.h"
+#include "engine/render/quick3d/GpuMaterials.h"
+#include "engine/render/quick3d/Readiness.h"
+#include "engine/render/quick3d/Readying.h"
 #include "engine/render/quick3d/ShaderVariant.h"
-#include "engine/render/quick3d/WarmUp.h"
 
 namespace kavrel::render {
 namespace {
@@ -71,27 +73,25 @@ bool DrawWarmUpOffscreen(QQmlEngine& qml, QQuickItem& content, const WarmUpShare
     Viewport viewport(qml, content);
     // The maps that all materials share, as the stage's view has them.
     const GpuLighting lighting(viewport);
-    OutOfSight outOfSight(viewport);
-    WarmUp warmUp(viewport, outOfSight, true);
+    Readiness readiness;
+    GpuMaterials materials(viewport, readiness);
+    Readying readying(viewport, materials, readiness, true);
     viewport.Item().setVisible(false);
-    for (const std::size_t index : share) warmUp.Request(common.at(index));
+    for (const std::size_t index : share) readiness.Request(common.at(index));
     std::vector<std::size_t> left = share;
     for (int frame = 0; frame == 0 || !left.empty(); ++frame) {
         if (frame == MaxFrames) return false;
         QCoreApplication::processEvents();
         for (const std::size_t index : drawing.Wanted()) {
-            if (std::ranges::find(left, index) != left.end()) warmUp.Request(common[index], true);
+            if (std::ranges::find(left, index) != left.end()) readiness.Request(common[index], true);
         }
-        outOfSight.Begin(Pose());
-        bool changed = warmUp.Step(smoothEdges, false);
-        changed |= outOfSight.End();
-        viewport.Budget.Renew();
-        // Shown as the stage shows it: only while the warm-up draws.
-        viewport.Item().setVisible(outOfSight.IsDrawing() || warmUp.DrawsView());
+        // As the stage's frames go when it shows nothing.
+        const bool changed = readying.Frame(Pose(), {}, smoothEdges, false, false);
+        materials.DropUnused();
         if (changed) drawing.Draw();
         // Told only once it is drawn, which is when the driver compiles it.
-        const auto drawn =
-            std::ranges::stable_partition(left, [&](std::size_t index) { return !warmUp.IsReady(common[index]); });
+        const auto drawn = std::ranges::stable_partition(
+            left, [&](std::size_t index) { return !readiness.IsWarmedUp(common[index]); });
         for (const std::size_t index : drawn) drawing.Drawn(index);
         left.erase(drawn.begin(), drawn.end());
     }

@@ -11,7 +11,8 @@ class QQuickItem;
 
 namespace kavrel::render {
 
-/// The common variants that one helper process draws, as indices into `CommonVariants()`.
+/// The common variants that one helper process draws, by their numbers: their places in `CommonVariants()`, as the
+/// helpers speak of them.
 using WarmUpShare = std::vector<std::size_t>;
 
 /// The common variants shared out among at most `most` helpers that draw at once, each on a core of its own, so that

@@ -15,8 +15,7 @@ void OutOfSight::Begin(const Pose& eye) {
     _place = BehindTheEye(eye);
 }
 
-bool OutOfSight::Draw(QQuick3DObject& material, qint64 cost, bool mirrored) {
-    if (!_viewport.Budget.TrySpend(cost)) return false;
+void OutOfSight::Draw(QQuick3DObject& material, bool mirrored) {
     if (_used == _models.size()) {
         auto& model = _models.emplace_back(_viewport.Create("model"));
         model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_mesh));
@@ -26,7 +25,6 @@ bool OutOfSight::Draw(QQuick3DObject& material, qint64 cost, bool mirrored) {
     model.setProperty("position", _place);
     model.setProperty("scale", QVector3D(mirrored ? -1 : 1, 1, 1));
     model.setProperty("visible", true);
-    return true;
 }
 
 bool OutOfSight::End() {

@@ -14,8 +14,7 @@ namespace kavrel::render {
 
 /// Draws materials behind the eye, where nothing shows, so that the view makes what a material needs before a frame
 /// shows it: its maps handed to the graphics card, its program compiled, its pipeline made. This is how a look is made
-/// ready, whatever it waits for. Each drawing is paid from the frame's budget (`FrameBudget`), which what the frame
-/// takes in shares.
+/// ready, whatever it waits for. Whoever draws pays for the drawing first, from the frame's budget (`FrameBudget`).
 ///
 /// A frame's drawings go between `Begin` and `End`; what was drawn in the last frame and not again is hidden.
 class OutOfSight {
@@ -23,9 +22,9 @@ public:
     explicit OutOfSight(Viewport& viewport);
 
     void Begin(const Pose& eye);
-    /// Draws `material` in this frame if the budget has room for `cost`; returns whether it does. The material must
-    /// live until the next `End`. A `mirrored` drawing turns its faces, for materials that cull the front ones.
-    bool Draw(QQuick3DObject& material, qint64 cost, bool mirrored = false);
+    /// Draws `material` in this frame. The material must live until the next `End`. A `mirrored` drawing turns its
+    /// faces, for materials that cull the front ones.
+    void Draw(QQuick3DObject& material, bool mirrored = false);
     /// Returns whether this frame's drawings changed the scene.
     bool End();
 

@@ -1,5 +1,7 @@
 #include "engine/render/quick3d/ShaderVariant.h"
 
+#include <map>
+
 #include "engine/graphics/Shaders.h"
 
 namespace kavrel::render {
@@ -8,16 +10,21 @@ namespace {
 namespace Keyword = Shaders::Keyword;
 namespace Property = Shaders::Property;
 
-std::shared_ptr<Texture> TextureOf(Sampling sampling) {
-    QImage image(4, 4, QImage::Format_RGBA8888);
-    image.fill(Qt::white);
-    auto texture = std::make_shared<Texture>(image);
-    texture->Wrap = sampling.Wrap;
-    texture->HasMipMaps = sampling.MipMaps;
-    return texture;
-}
-
 }  // namespace
+
+std::shared_ptr<Texture> BlankMap(Sampling sampling) {
+    // Kept for the whole run, so that each view hands each of them over once.
+    static std::map<Sampling, std::shared_ptr<Texture>> maps;
+    std::shared_ptr<Texture>& map = maps[sampling];
+    if (!map) {
+        QImage image(4, 4, QImage::Format_RGBA8888);
+        image.fill(Qt::white);
+        map = std::make_shared<Texture>(image);
+        map->Wrap = sampling.Wrap;
+        map->HasMipMaps = sampling.MipMaps;
+    }
+    return map;
+}
 
 ShaderVariant ShaderVariant::Of(const Surface& surface, bool isMirrored) {
     ShaderVariant variant;
@@ -80,7 +87,7 @@ std::vector<ShaderVariant> CommonVariants() {
 std::shared_ptr<Material> StandIn(const ShaderVariant& variant) {
     using enum ShaderVariant::Program;
     if (variant.Shader == Unlit) {
-        return Shaders::MakeUnlit(Color::White(), Shaders::Depth::Tested, TextureOf(variant.Maps[0]));
+        return Shaders::MakeUnlit(Color::White(), Shaders::Depth::Tested, BlankMap(variant.Maps[0]));
     }
 
     auto material =
@@ -90,11 +97,11 @@ std::shared_ptr<Material> StandIn(const ShaderVariant& variant) {
     if (variant.Cull == Culling::None) material->SetFloat(Property::DoubleSided, 1);
     if (variant.Shader == Mapped || variant.Shader == Cutout) {
         const auto& maps = variant.Maps;
-        material->SetTexture(Property::MainTex, TextureOf(maps[0]));
-        material->SetTexture(Property::BumpMap, TextureOf(maps[1]));
-        material->SetTexture(Property::MetallicGlossMap, TextureOf(maps[2]));
-        material->SetTexture(Property::ParallaxMap, TextureOf(maps[3]));
-        material->SetTexture(Property::EmissionMap, TextureOf(maps[4]));
+        material->SetTexture(Property::MainTex, BlankMap(maps[0]));
+        material->SetTexture(Property::BumpMap, BlankMap(maps[1]));
+        material->SetTexture(Property::MetallicGlossMap, BlankMap(maps[2]));
+        material->SetTexture(Property::ParallaxMap, BlankMap(maps[3]));
+        material->SetTexture(Property::EmissionMap, BlankMap(maps[4]));
         for (const QString& keyword :
              {Keyword::NormalMap, Keyword::MetallicGlossMap, Keyword::ParallaxMap, Keyword::Emission}) {
             material->EnableKeyword(keyword);

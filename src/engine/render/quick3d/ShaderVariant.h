@@ -53,5 +53,7 @@ struct ShaderVariant {
 std::vector<ShaderVariant> CommonVariants();
 /// A material of that variant.
 std::shared_ptr<Material> StandIn(const ShaderVariant& variant);
+/// A white map of 4 x 4 that is read so: what a stand-in reads, and what stands in for a missing map. One of each.
+std::shared_ptr<Texture> BlankMap(Sampling sampling);
 
 }  // namespace kavrel::render

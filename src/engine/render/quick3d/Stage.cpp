@@ -9,12 +9,6 @@
 namespace kavrel::render {
 namespace {
 
-/// What handing a map over costs: fresh memory for it and its mip maps, the copying of its pixels and the making of
-/// its mip maps.
-qint64 HandOverCost(const GpuImage& image) {
-    return qint64{image.Size().width()} * image.Size().height() * 4;
-}
-
 /// What is on top comes after every render queue in common use.
 constexpr int OnTopQueues = 2000;
 
@@ -54,11 +48,6 @@ Stage::Stage(QQmlEngine& qml, QQuickItem& parent) : _viewport(qml, parent) {
     _viewport.Item().setVisible(false);
 }
 
-bool Stage::IsReady(const GpuMaterials::Look& look) const {
-    return _rehearsed.contains(look.Program) && _warmUp.IsReady(look.Program) &&
-           std::ranges::all_of(look.Images, &GpuImage::IsReady);
-}
-
 const Snapshot& Stage::Show(const Snapshot& wanted) {
     const std::vector<Drawable>& drawables = wanted.Drawables;
     std::vector<LookRef> looks(drawables.size());
@@ -74,8 +63,8 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
         looks[i] = _materials.For(drawable);
         // A look that changed in place shows at once.
         if (shown && looks[i] == shown->Look) continue;
-        if (drawable.IsSeen() && !IsReady(*looks[i])) {
-            _warmUp.Request(looks[i]->Program);
+        if (drawable.IsSeen() && !_readiness.IsReady(looks[i]->Program, looks[i]->Images)) {
+            _readiness.Request(looks[i]->Program);
             _waiting.push_back(looks[i]);
         }
     }
@@ -129,72 +118,11 @@ const Snapshot& Stage::Show(const Snapshot& wanted) {
 }
 
 bool Stage::GetReady(bool smoothEdges, bool idle) {
-    _outOfSight.Begin(_eye);
-    HandOver();
-    Rehearse();
-    // Common variants are warmed up only in frames that do nothing else.
-    bool changed = _warmUp.Step(smoothEdges, idle && !_outOfSight.IsDrawing(), _waitsAmongOpaque);
-    changed |= _outOfSight.End();
-    _viewport.Budget.Renew();
-    _drawing = !_shown.Drawables.empty() || _outOfSight.IsDrawing() || _warmUp.DrawsView();
-    _viewport.Item().setVisible(_drawing);
-    return changed;
+    return _readying.Frame(_eye, _waiting, smoothEdges, idle, !_shown.Drawables.empty(), _waitsAmongOpaque);
 }
 
 void Stage::ForgetWhatIsReady() {
-    _rehearsed.clear();
-    _warmUp.ForgetWhatIsReady();
-    _materials.ForgetWhatIsReady();
-}
-
-void Stage::HandOver() {
-    const auto read = [](QObject& reader, const QVariant& texture) {
-        reader.property("colorMap").value<QObject*>()->setProperty("texture", texture);
-    };
-    std::size_t used = 0;
-    const auto handOver = [&](GpuImage& image) {
-        // What reads it must not wait for a compile either.
-        const ShaderVariant variant{ShaderVariant::Program::Unlit, true, Culling::None, {image.Reading()}};
-        if (!_warmUp.IsReady(variant)) {
-            _warmUp.Request(variant);
-            return true;
-        }
-        const qint64 cost = HandOverCost(image);
-        if (!_viewport.Budget.Allows(cost)) return false;
-        if (used == _readers.size()) _readers.push_back(_viewport.Create("unlitMaterial"));
-        QQuick3DObject& reader = *_readers[used++];
-        GpuMaterials::ApplyState(reader, variant);
-        read(reader, image.Handle());
-        _outOfSight.Draw(reader, cost);
-        image.IsReady = true;
-        return true;
-    };
-    [&] {
-        for (const LookRef& look : _waiting) {
-            for (GpuImage* image : look->Images) {
-                if (!image->IsReady && !handOver(*image)) return;
-            }
-        }
-    }();
-    // A reader keeps no map that may go.
-    for (std::size_t i = used; i < _readers.size(); ++i) read(*_readers[i], {});
-}
-
-void Stage::Rehearse() {
-    std::vector<ShaderVariant> drawing;
-    for (const LookRef& look : _waiting) {
-        const ShaderVariant& variant = look->Program;
-        const bool isNew = !_rehearsed.contains(variant) && std::ranges::find(drawing, variant) == drawing.end();
-        // A look whose maps are not ready would hand them over beyond the budget.
-        const bool mapsReady = std::ranges::all_of(look->Images, &GpuImage::IsReady);
-        if (!isNew || !mapsReady || !_warmUp.IsReady(variant)) continue;
-        if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing)) break;
-        drawing.push_back(variant);
-        _rehearsed.insert(variant);
-    }
-    // Drawn as the frame that shows it will draw it.
-    const bool blends = std::ranges::any_of(drawing, &ShaderVariant::Blending);
-    if (blends && _waitsAmongOpaque) _warmUp.DrawOpaque();
+    _readiness.ForgetWhatIsReady();
 }
 
 void Stage::DropUnused() {

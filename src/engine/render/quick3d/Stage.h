@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/render/Snapshot.h"
@@ -11,19 +10,19 @@
 #include "engine/render/quick3d/GpuLighting.h"
 #include "engine/render/quick3d/GpuMaterials.h"
 #include "engine/render/quick3d/GpuMesh.h"
-#include "engine/render/quick3d/OutOfSight.h"
+#include "engine/render/quick3d/Readiness.h"
+#include "engine/render/quick3d/Readying.h"
 #include "engine/render/quick3d/TwinCache.h"
 #include "engine/render/quick3d/Viewport.h"
-#include "engine/render/quick3d/WarmUp.h"
 
 namespace kavrel::render {
 
 /// Keeps a Quick 3D scene in step with snapshots. It fills `parent`, and is clear where nothing is drawn.
 ///
 /// What arrives in a snapshot (a drawable that is new, or whose look changes) shows in the first frame in which every
-/// look that arrives with it is ready: its variant warmed up, each of its maps handed over, and a look of its variant
-/// drawn once in this view, which makes the variant's pipeline here, all of it out of sight (`OutOfSight`); so the
-/// frame that shows it compiles nothing and hands nothing over. Until then the picture is the one it had: each
+/// look that arrives with it is ready (`Readiness`): its variant warmed up, each of its maps handed over, and a look of
+/// its variant drawn once in this view, which makes the variant's pipeline here, all of it out of sight (`Readying`);
+/// so the frame that shows it compiles nothing and hands nothing over. Until then the picture is the one it had: each
 /// drawable that was shown keeps its look, and one that is gone stays, while the others go on moving. What a frame
 /// takes in and what it gets ready share one budget (`FrameBudget`).
 class Stage {
@@ -33,25 +32,24 @@ public:
 
     /// Shows as much of `wanted` as that allows, and returns what it shows, for the maps drawn on the CPU.
     const Snapshot& Show(const Snapshot& wanted);
-    /// Gets as much of what waits ready as this frame's budget leaves room for: hands over maps, draws looks whose
-    /// maps are all ready, and warms up a variant, one that waits or, when `idle`, a common one. Once a frame, after
-    /// `Show`; returns whether that changed the scene.
+    /// Gets as much of what waits ready as this frame's budget leaves room for (`Readying::Frame`), with the view's
+    /// edges smoothed or not. Once a frame, after `Show`; returns whether that changed the scene.
     bool GetReady(bool smoothEdges, bool idle);
     /// Whether the view draws in this frame, out of sight or not.
-    bool IsDrawing() const { return _drawing; }
+    bool IsDrawing() const { return _readying.IsDrawing(); }
     /// Whether it shows the last snapshot as it is, with nothing waiting.
     bool IsComplete() const { return _waiting.empty(); }
-    /// The window's graphics resources are made anew: no map has been handed over.
+    /// The window's graphics resources are made anew: nothing is ready.
     void ForgetWhatIsReady();
     /// Warms up each common variant only once `gate` lets it through; the gate must outlive this.
-    void WaitFor(WarmUpGate& gate) { _warmUp.WaitFor(gate); }
+    void WaitFor(WarmUpGate& gate) { _readiness.WaitFor(gate); }
     /// Frees the twins of meshes, materials and textures that are gone.
     void DropUnused();
 
-    std::int64_t UploadCount() const { return _viewport.Uploads; }
+    std::int64_t UploadCount() const { return _viewport.UploadCount(); }
 
 private:
-    using LookRef = std::shared_ptr<const GpuMaterials::Look>;
+    using LookRef = Readying::LookRef;
 
     /// What a model shows.
     struct Shown {
@@ -61,28 +59,18 @@ private:
         LookRef Look;
     };
 
-    bool IsReady(const GpuMaterials::Look& look) const;
     void ShowCamera(const Viewpoint& view);
     void ShowModel(const Drawable& drawable, LookRef look, float farClip, Shown& shown);
-    /// Hands over the maps of waiting looks, as many as the budget allows, each by drawing it once out of sight.
-    void HandOver();
-    /// Draws a waiting look out of sight for each variant not drawn so yet in this view whose warm-up and maps are
-    /// ready, as many as the budget allows.
-    void Rehearse();
 
     // Each member refers only to those above it.
     // First, so that its thread has the time that the view takes to be made.
     FirstBake _firstBake;
     Viewport _viewport;
     GpuLighting _lighting{_viewport};
-    GpuMaterials _materials{_viewport};
-    OutOfSight _outOfSight{_viewport};
-    WarmUp _warmUp{_viewport, _outOfSight};
+    Readiness _readiness;
+    GpuMaterials _materials{_viewport, _readiness};
+    Readying _readying{_viewport, _materials, _readiness};
     TwinCache<Mesh, GpuMesh> _meshes;
-    /// Each reads a map, out of sight, in a frame that hands it over.
-    std::vector<std::unique_ptr<QQuick3DObject>> _readers;
-    /// The variants of which this view has drawn a real look, and so made the pipeline.
-    std::set<ShaderVariant> _rehearsed;
     /// By `Drawable::Owner`.
     std::map<std::uint64_t, Shown> _models;
     /// The looks that arrived and are not ready yet.
@@ -91,7 +79,6 @@ private:
     bool _waitsAmongOpaque = false;
     Snapshot _shown;
     Pose _eye;
-    bool _drawing = false;
 };
 
 }  // namespace kavrel::render

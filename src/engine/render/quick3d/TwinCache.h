@@ -21,8 +21,17 @@ public:
         for (auto& [source, twin] : _twins) action(twin);
     }
 
+    /// `dropping` is told of each twin before it goes.
+    template <class Action>
+    void DropUnused(Action dropping) {
+        std::erase_if(_twins, [&](auto& entry) {
+            if (!entry.first.expired()) return false;
+            dropping(entry.second);
+            return true;
+        });
+    }
     void DropUnused() {
-        std::erase_if(_twins, [](const auto& entry) { return entry.first.expired(); });
+        DropUnused([](const Twin&) {});
     }
 
 private:

@@ -22,13 +22,23 @@ public:
     std::unique_ptr<QQuick3DObject> Create(const char* component) const;
     void Adopt(QQuick3DObject& object) const;
 
-    /// Counts the meshes and pictures handed over.
-    std::int64_t Uploads = 0;
-    /// What this frame has taken in and got ready so far.
-    FrameBudget Budget;
+    /// How many meshes and pictures have been handed over.
+    std::int64_t UploadCount() const { return _uploads; }
+    /// A mesh or a picture of `bytes` is handed over in this frame, whatever the budget: what a frame shows must be.
+    void TakeIn(qint64 bytes) {
+        ++_uploads;
+        _budget.Spend(bytes);
+    }
+    /// Takes `cost` from this frame's budget for getting something ready out of sight; returns whether it fitted.
+    bool TrySpend(qint64 cost) { return _budget.TrySpend(cost); }
+    /// This frame's getting ready is over: the next frame has the whole budget. Once a frame.
+    void RenewBudget() { _budget.Renew(); }
 
 private:
     std::unique_ptr<QQuickItem> _item;
+    std::int64_t _uploads = 0;
+    /// What this frame has taken in and got ready so far.
+    FrameBudget _budget;
 };
 
 }  // namespace kavrel::render

@@ -3,28 +3,27 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Log.h"
-
 namespace kavrel::render {
 namespace {
 
 /// Idle frames after the first to leave alone, so that the menu's first moments run smoothly.
 constexpr int StartAfter = 10;
 
-QString Describe(const std::array<Sampling, ShaderVariant::MapCount>& maps) {
-    QStringList readings;
-    for (const Sampling& sampling : maps) {
-        const char* wraps[] = {"repeated", "clamped", "mirrored"};
-        readings << QString("%1%2").arg(wraps[static_cast<int>(sampling.Wrap)],
-                                        sampling.MipMaps ? "" : " without mip maps");
+/// What drawing a stand-in costs: a drawing, and the bytes of the maps that it reads, which no hand-over has paid for.
+qint64 CostOf(const Material& standIn) {
+    const Surface surface(standIn);
+    qint64 cost = FrameBudget::Drawing;
+    for (const auto* map :
+         {&surface.ColorMap, &surface.NormalMap, &surface.GlossMap, &surface.HeightMap, &surface.EmissionMap}) {
+        if (*map) cost += qint64{(*map)->Image().width()} * (*map)->Image().height() * 4;
     }
-    return readings.join(", ");
+    return cost;
 }
 
 /// The kind that stands beside a blended one: opaque, and common.
 const ShaderVariant OpaqueCompanion{ShaderVariant::Program::Plain, false, Culling::Back};
 
-/// Whether scenes draw the variant alone, and beside something opaque.
+/// Whether scenes draw the kind alone, and beside something opaque.
 struct Company {
     bool Alone = true;
     bool WithOpaque = false;
@@ -39,136 +38,91 @@ Company CompanyOf(const ShaderVariant& variant) {
 
 }  // namespace
 
-WarmUp::WarmUp(Viewport& viewport, OutOfSight& outOfSight, bool forLater)
-    : _viewport(viewport), _outOfSight(outOfSight), _forLater(forLater) {}
-
-void WarmUp::Request(const ShaderVariant& variant, bool first) {
-    if (IsReady(variant)) return;
-    if (const auto waiting = std::ranges::find(_waiting, variant); waiting != _waiting.end()) {
-        if (first) std::rotate(_waiting.begin(), waiting, waiting + 1);
-        return;
-    }
-    if (first) {
-        _waiting.push_front(variant);
-    } else {
-        _waiting.push_back(variant);
-    }
-    const std::optional<std::size_t> common = CommonIndex(variant);
-    // A helper that is to draw it may draw it first.
-    if (common && _gate) _gate->Need(*common);
-    if (!common) {
-        Log::Warning(
-            QStringLiteral("A material of a kind that is not warmed up in advance: program %1, maps read as %2")
-                .arg(variant.FragmentShader().fileName(), Describe(variant.Maps)));
-    }
-}
-
-void WarmUp::ForgetWhatIsReady() {
-    _ready.clear();
-    _drawnAlone.clear();
-    _nextCommon = 0;
-    // The view's own first drawing, with its effects, is made anew as well.
-    _smoothEdges.reset();
-    _materials.ForgetWhatIsReady();
-}
-
-std::optional<std::size_t> WarmUp::CommonIndex(const ShaderVariant& variant) const {
-    const auto common = std::ranges::find(_common, variant);
-    if (common == _common.end()) return std::nullopt;
-    return static_cast<std::size_t>(common - _common.begin());
-}
+WarmUp::WarmUp(Viewport& viewport, GpuMaterials& materials, OutOfSight& outOfSight, Readiness& readiness, bool forLater)
+    : _viewport(viewport), _materials(materials), _outOfSight(outOfSight), _readiness(readiness), _forLater(forLater) {}
 
 bool WarmUp::IsLetThrough(const ShaderVariant& variant, bool needed) const {
-    // A common variant waits until the helpers have drawn it, and the driver's cache has its program.
-    const std::optional<std::size_t> index = CommonIndex(variant);
-    if (!_gate || !index) return true;
-    return needed ? _gate->AllowsNeeded(*index) : _gate->AllowsCommon(*index);
+    // A common kind waits until the helpers have drawn it, and the driver's cache has its program: what a scene needs
+    // once they have drawn it at all, what is drawn ahead of need once the cache holds all that the app makes of it.
+    const WarmUpGate* gate = _readiness.Gate();
+    if (!gate) return true;
+    const WarmUpGate::State state = gate->StateOf(variant);
+    return needed ? state != WarmUpGate::State::Awaited : state == WarmUpGate::State::Kept;
 }
 
 bool WarmUp::IsViewLetThrough() const {
-    return !_gate || _gate->AllowsView();
+    // A helper draws the view before any kind, so it is in the driver's cache once any kind is kept.
+    const WarmUpGate* gate = _readiness.Gate();
+    return !gate || gate->Any(WarmUpGate::State::Kept);
 }
 
 bool WarmUp::Step(bool smoothEdges, bool idle, bool amongOpaque) {
     // The stand-in of the last frame is drawn no more once this frame's drawing ends.
     const std::shared_ptr<Material> last = std::exchange(_standIn, nullptr);
-    while (!_waiting.empty() && IsReady(_waiting.front())) _waiting.pop_front();
-    while (_nextCommon < _common.size() && IsReady(_common[_nextCommon])) ++_nextCommon;
-    const bool warmsAhead = !_gate || _gate->WarmsAhead();
-    const bool mayDrawAhead = idle && warmsAhead && _waiting.empty();
+    const WarmUpGate* gate = _readiness.Gate();
+    const bool warmsAhead = !gate || gate->WarmsAhead();
+    const bool waits = _readiness.HasQueued();
+    const bool mayDrawAhead = idle && warmsAhead && !waits;
     if (mayDrawAhead) _idleFrames = std::min(_idleFrames + 1, StartAfter + 1);
     const bool drawsAhead = mayDrawAhead && _idleFrames > StartAfter;
 
-    const bool viewChanges = _smoothEdges != smoothEdges;
+    const std::optional<bool> viewDrawnWith = _readiness.ViewDrawnWith();
+    const bool viewChanges = viewDrawnWith != smoothEdges;
     // The view's own first drawing, and that of its effects, is a step of its own, and the costliest. Ahead of need it
     // waits as the common kinds do, so that the app's first frame is as light as without the warm-up; a frame that
     // needs it, or a change of the view's effects, has it at once. Where nothing is drawn ahead of need, it is part of
     // the first frame that needs it.
-    const bool viewWaits = !_smoothEdges.has_value() && mayDrawAhead && !(drawsAhead && IsViewLetThrough());
-    const bool setsView = viewChanges && !viewWaits;
-    _drawsView = false;
+    const bool viewWaits = !viewDrawnWith.has_value() && mayDrawAhead && !(drawsAhead && IsViewLetThrough());
+    // Charged like any other drawing: in a frame that has no room left for it, it waits for the next.
+    const bool drawsView = viewChanges && !viewWaits && (warmsAhead || waits);
+    const bool setsView = viewChanges && !viewWaits && (!drawsView || _viewport.TrySpend(FrameBudget::View));
+    _drawsView = setsView && drawsView;
     bool drew = false;
     if (setsView) {
-        _smoothEdges = smoothEdges;
+        _readiness.ViewDrawn(smoothEdges);
         _viewport.Item().setProperty("smoothEdges", smoothEdges);
-        _drawsView = warmsAhead || !_waiting.empty();
-        if (_drawsView) _viewport.Budget.Spend(FrameBudget::PerFrame);
-    } else if (!_waiting.empty()) {
+    } else if (viewChanges && !viewWaits) {
+        // It goes first.
+    } else if (waits) {
         // The first that is let through, in whatever order the helpers report them.
-        const auto next = std::ranges::find_if(
-            _waiting, [this](const ShaderVariant& variant) { return IsLetThrough(variant, true); });
-        // What a scene waits for is drawn among the scene's own models, as the scene will draw it.
-        if (next != _waiting.end()) {
-            drew =
-                _forLater ? DrawAhead(*next) : Draw(*next, amongOpaque && next->Blending && IsReady(OpaqueCompanion));
+        const auto next =
+            _readiness.FirstQueued([this](const ShaderVariant& variant) { return IsLetThrough(variant, true); });
+        if (next) {
+            // What a scene waits for is drawn among the scene's own models, as the scene will draw it.
+            if (_forLater) {
+                drew = DrawAhead(*next);
+            } else {
+                drew = Draw(*next, amongOpaque && next->Blending && _readiness.IsWarmedUp(OpaqueCompanion));
+                if (drew) _readiness.WarmedUp(*next);
+            }
         }
-        if (drew && IsReady(*next)) _waiting.erase(next);
-    } else if (drawsAhead && !viewChanges && _nextCommon < _common.size()) {
-        const auto next = std::find_if(
-            _common.begin() + static_cast<std::ptrdiff_t>(_nextCommon), _common.end(),
-            [&](const ShaderVariant& variant) { return !IsReady(variant) && IsLetThrough(variant, false); });
+    } else if (drawsAhead && !viewChanges) {
+        const auto next = std::ranges::find_if(_common, [&](const ShaderVariant& variant) {
+            return !_readiness.IsWarmedUp(variant) && IsLetThrough(variant, false);
+        });
         drew = next != _common.end() && DrawAhead(*next);
     }
-    if (last) _materials.DropUnused();
     return setsView || drew;
 }
 
 bool WarmUp::DrawAhead(const ShaderVariant& variant) {
     const Company company = CompanyOf(variant);
-    const bool alone = company.Alone && !_drawnAlone.contains(variant);
-    if (!alone && company.WithOpaque && !IsReady(OpaqueCompanion)) {
-        // The app draws what stands beside it only once it is made, as a kind of its own; a helper makes it here.
-        if (!_forLater) return IsLetThrough(OpaqueCompanion, false) && DrawAhead(OpaqueCompanion);
+    const bool alone = company.Alone && _readiness.StateOf(variant) != Readiness::State::DrawnAlone;
+    // The app draws what stands beside it only once it is warmed up, as a kind of its own; a helper makes it here.
+    if (!alone && !_forLater && !_readiness.IsWarmedUp(OpaqueCompanion)) {
+        return IsLetThrough(OpaqueCompanion, false) && DrawAhead(OpaqueCompanion);
     }
     if (!Draw(variant, !alone)) return false;
     if (alone && company.WithOpaque) {
-        _ready.erase(variant);
-        _drawnAlone.insert(variant);
+        _readiness.DrawnAlone(variant);
+    } else {
+        _readiness.WarmedUp(variant);
     }
-    return true;
-}
-
-bool WarmUp::Draw(const ShaderVariant& variant, bool withOpaque) {
-    // Checked first, so that no stand-in is made for nothing.
-    if (!_viewport.Budget.Allows(FrameBudget::Drawing)) return false;
-    auto standIn = StandIn(variant);
-    Mat4 toWorld(1);
-    if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
-    const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
-    const auto look = _materials.For(drawable);
-    if (!_outOfSight.Draw(*look->Object, FrameBudget::Drawing, variant.Cull == Culling::Front)) return false;
-    if (withOpaque) {
-        // Its pipeline is made already, or made with the stand-in's, within the stand-in's share of the frame.
-        DrawOpaqueStandIn();
-        if (_forLater) _ready.insert(OpaqueCompanion);
-    }
-    _standIn = std::move(standIn);
-    _ready.insert(variant);
     return true;
 }
 
 bool WarmUp::DrawOpaque() {
-    if (!IsReady(OpaqueCompanion)) return false;
+    if (!_readiness.IsWarmedUp(OpaqueCompanion)) return false;
     DrawOpaqueStandIn();
     return true;
 }
@@ -176,7 +130,25 @@ bool WarmUp::DrawOpaque() {
 void WarmUp::DrawOpaqueStandIn() {
     if (!_opaque) _opaque = StandIn(OpaqueCompanion);
     const Drawable opaque{{nullptr, 0, Mat4(1)}, _opaque, _opaque->Revision()};
-    _outOfSight.Draw(*_materials.For(opaque)->Object, 0);
+    _outOfSight.Draw(*_materials.For(opaque)->Object);
+}
+
+bool WarmUp::Draw(const ShaderVariant& variant, bool withOpaque) {
+    // Paid before its look is made, so that none is made for nothing.
+    auto standIn = StandIn(variant);
+    if (!_viewport.TrySpend(CostOf(*standIn))) return false;
+    Mat4 toWorld(1);
+    if (variant.Cull == Culling::Front) toWorld[0][0] = -1;
+    const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
+    const auto look = _materials.For(drawable);
+    _outOfSight.Draw(*look->Object, variant.Cull == Culling::Front);
+    if (withOpaque) {
+        // Its pipeline is made already, or made with the stand-in's, within the stand-in's share of the frame.
+        DrawOpaqueStandIn();
+        if (_forLater) _readiness.WarmedUp(OpaqueCompanion);
+    }
+    _standIn = std::move(standIn);
+    return true;
 }
 
 }  // namespace kavrel::render
