@@ -144,6 +144,14 @@ struct HttpClientTest : testing::Test {
             Stalled = true;
             while (!TestEnded) std::this_thread::sleep_for(1ms);
         });
+        server.Get("/slow", [this](const Request&, Response& response) {
+            const int now = ++UnderWay;
+            for (int most = MostUnderWay; now > most && !MostUnderWay.compare_exchange_weak(most, now);) {
+            }
+            std::this_thread::sleep_for(50ms);
+            --UnderWay;
+            response.set_content("slow", "text/plain");
+        });
         server.Post("/upload", [](const Request& request, Response& response) {
             const auto file = request.get_file_value("room");
             response.body = file.filename + "|" + file.content_type + "|" + file.content;
@@ -154,6 +162,8 @@ struct HttpClientTest : testing::Test {
 
     std::atomic_bool Stalled = false;
     std::atomic_bool TestEnded = false;
+    std::atomic_int UnderWay = 0;
+    std::atomic_int MostUnderWay = 0;
     test::TestServer Server{[this](auto& server) { AddRoutes(server); }};
     Clock Time;
     test::FakeReachability Network;
@@ -275,6 +285,14 @@ TEST_F(HttpClientTest, TimesOutOnTheClockEvenWhereNoTimeOutIsNamedAndStopsWhatIs
     Client.Stop();
     EXPECT_THROW(test::Await(std::move(longer)), OperationCancelled);
     EXPECT_THROW(Get(Server.Url("/echo")), OperationCancelled);
+}
+
+// As Qt's own client held them: a grid of previews opens no more connections at once than a browser would.
+TEST_F(HttpClientTest, NoMoreThanSixRequestsToOneHostAreUnderWayAtOnce) {
+    std::vector<QCoro::Task<HttpResponse>> replies;
+    for (int i = 0; i < 15; ++i) replies.push_back(Client.Send({.Url = Server.Url("/slow")}));
+    for (auto& reply : replies) EXPECT_TRUE(test::Await(std::move(reply)).Succeeded());
+    EXPECT_EQ(MostUnderWay.load(), HttpClient::MostConnectionsPerHost);
 }
 
 TEST_F(HttpClientTest, TheTimeOutOfAFinishedRequestDoesNothing) {

@@ -1,6 +1,9 @@
 #include "platform/http/HttpClient.h"
 
+#include <algorithm>
+
 #include <QPointer>
+#include <QUrl>
 
 #include "platform/Errors.h"
 #include "platform/http/HttpTransfer.h"
@@ -26,11 +29,18 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
 
     Seconds limit = request.Timeout.value_or(DefaultRequestTimeout);
     if (limit <= Seconds::zero()) limit = DefaultRequestTimeout;
+    const QUrl url(request.Url);
+    const QString host = url.host() + ':' + QString::number(url.port());
     HttpTransfer transfer(_clock, std::move(request));
-    if (_reachability.IsInternetReachable()) {
+    bool started = false;
+    if (!_reachability.IsInternetReachable()) {
+        transfer.FailSoon("There is no network.");
+    } else if (_underWay[host] < MostConnectionsPerHost) {
+        ++_underWay[host];
+        started = true;
         transfer.Start();
     } else {
-        transfer.FailSoon("There is no network.");
+        _waiting.push_back({host, &transfer, &started});
     }
     // Not spawned: it outlasts the request, and nobody should wait for it.
     TimeOut(&_clock, &transfer, limit);
@@ -38,8 +48,24 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     _transfers.push_back(&transfer);
     std::optional<HttpResponse> response = co_await transfer.Ended();
     std::erase(_transfers, &transfer);
+    std::erase_if(_waiting, [&](const Turn& turn) { return turn.Transfer == &transfer; });
+    if (started) {
+        --_underWay[host];
+        StartNext(host);
+    }
     if (!response) throw OperationCancelled();
     co_return std::move(*response);
+}
+
+void HttpClient::StartNext(const QString& host) {
+    if (_stopped) return;
+    const auto next = std::ranges::find(_waiting, host, &Turn::Host);
+    if (next == _waiting.end()) return;
+    const Turn turn = *next;
+    _waiting.erase(next);
+    ++_underWay[host];
+    *turn.Started = true;
+    turn.Transfer->Start();
 }
 
 void HttpClient::Stop() {
