@@ -61,11 +61,11 @@ void HttpClient::StartNext(const QString& host) {
     if (_stopped) return;
     const auto next = std::ranges::find(_waiting, host, &Turn::Host);
     if (next == _waiting.end()) return;
-    const Turn turn = *next;
+    HttpTransfer* transfer = next->Transfer;
+    *next->Started = true;
     _waiting.erase(next);
     ++_underWay[host];
-    *turn.Started = true;
-    turn.Transfer->Start();
+    transfer->Start();
 }
 
 void HttpClient::Stop() {
