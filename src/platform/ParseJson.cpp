@@ -1,6 +1,8 @@
 #include "platform/ParseJson.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace kavrel {
 namespace {
 
 constexpr int DeepestNesting = 64;
+/// Up to this many members, an object's members are looked through for a key that comes again; past it, they are
+/// found by their keys, so that an object of a million members is read in linear time.
+constexpr std::size_t LookedThrough = 32;
 
 /// The place of the last character of the comment that begins at `start`.
 qsizetype EndOfComment(QByteArrayView text, qsizetype start) {
@@ -43,8 +48,10 @@ void RequireShallow(QByteArrayView text) {
     }
 }
 
-/// Builds the document as the parser reads it, as the parser's own builder does, but hands each element of the long
-/// array on as it ends.
+/// Builds the document as the parser reads it, as the parser's own builder does (a key that comes again in an object
+/// keeps its place and takes the later value), but hands each element of the long array, if any, on as it ends. The
+/// parser's own builder looks for each key among all the members before it, which takes hours for the members that
+/// a reply of some megabytes can hold.
 class StreamingBuilder final : public nlohmann::json_sax<Json> {
 public:
     StreamingBuilder(const char* array, const JsonElementTaker& take, qsizetype mostMembers)
@@ -80,11 +87,23 @@ private:
         if (InLongArray()) return _element = std::move(value);
         Json& parent = *_open.back();
         if (parent.is_array()) return parent.emplace_back(std::move(value));
-        Json& member = parent[_key] = std::move(value);
-        if (std::ssize(parent) > _mostMembers) {
+        auto& members = parent.get_ref<Json::object_t&>();
+        auto& keys = _keys.back();
+        if (members.size() < LookedThrough) {
+            const auto same = std::ranges::find(members, _key, [](const auto& member) { return member.first; });
+            if (same != members.end()) return same->second = std::move(value);
+        } else {
+            if (keys.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    keys.emplace((members.begin() + static_cast<std::ptrdiff_t>(i))->first, i);
+            }
+            const auto [same, isNew] = keys.try_emplace(_key, members.size());
+            if (!isNew) return (members.begin() + static_cast<std::ptrdiff_t>(same->second))->second = std::move(value);
+        }
+        if (std::ssize(members) >= _mostMembers) {
             throw FormatError(QString("An object has more than %1 members.").arg(_mostMembers));
         }
-        return member;
+        return members.emplace_back(_key, std::move(value)).second;
     }
 
     bool Add(Json&& value) {
@@ -95,7 +114,7 @@ private:
     }
 
     bool Open(Json&& container) {
-        const bool longArray = _open.size() == 1 && _open.back()->is_object() && container.is_array() &&
+        const bool longArray = _array && _open.size() == 1 && _open.back()->is_object() && container.is_array() &&
                                qstricmp(_key.c_str(), _array) == 0;
         Json& opened = Slot(std::move(container));
         if (longArray) {
@@ -104,12 +123,14 @@ private:
             _index = 0;
         }
         _open.push_back(&opened);
+        _keys.emplace_back();
         return true;
     }
 
     bool Close() {
         const Json* closed = _open.back();
         _open.pop_back();
+        _keys.pop_back();
         if (closed == &_element) Hand();
         if (closed == _longArray) _longArray = nullptr;
         return true;
@@ -121,8 +142,9 @@ private:
     const JsonElementTaker& _take;
     qsizetype _mostMembers;
     Json _root;
-    /// The containers being read, outermost first.
+    /// The containers being read, outermost first, and the places of their members by key, once they have many.
     std::vector<Json*> _open;
+    std::vector<std::unordered_map<std::string, std::size_t>> _keys;
     std::string _key;
     Json* _longArray = nullptr;
     std::string _member;
@@ -131,26 +153,28 @@ private:
     Json _element;
 };
 
-}  // namespace
-
-Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take, qsizetype mostMembers) {
+Json Parse(QByteArrayView text, const char* array, const JsonElementTaker& take, qsizetype mostMembers,
+           JsonComments comments) {
     RequireShallow(text);
     StreamingBuilder builder(array, take, mostMembers);
     try {
-        Json::sax_parse(text.begin(), text.end(), &builder);
+        Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true,
+                        comments == JsonComments::Skipped);
     } catch (const Json::exception& error) {
         throw FormatError(QString::fromUtf8(error.what()));
     }
     return builder.Take();
 }
 
+}  // namespace
+
+Json ParseJson(QByteArrayView text, const char* array, const JsonElementTaker& take, qsizetype mostMembers) {
+    return Parse(text, array, take, mostMembers, JsonComments::Refused);
+}
+
 Json ParseJson(QByteArrayView text, JsonComments comments) {
-    RequireShallow(text);
-    try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, comments == JsonComments::Skipped);
-    } catch (const Json::exception& error) {
-        throw FormatError(QString::fromUtf8(error.what()));
-    }
+    const JsonElementTaker none = [](const std::string&, qsizetype, const Json&) {};
+    return Parse(text, nullptr, none, std::numeric_limits<qsizetype>::max(), comments);
 }
 
 }  // namespace kavrel
