@@ -78,10 +78,8 @@ void HelperRounds::StartHelper(std::size_t share, Round round) {
             const bool drewAll =
                 status == QProcess::NormalExit && code == 0 && std::ranges::includes(*reported, _shares[share]);
             if (round == Round::First) {
-                _firstHelpers[share] = nullptr;
                 for (const std::size_t kind : *reported) _gate.Made(kind);
-                // A scene that needs what it did not draw makes that itself.
-                for (const std::size_t kind : _shares[share]) _gate.GiveUp(kind);
+                FirstRoundEnded(share);
                 if (drewAll && !_ending) {
                     StartHelper(share, Round::Again);
                     return;
@@ -94,10 +92,7 @@ void HelperRounds::StartHelper(std::size_t share, Round round) {
     QObject::connect(&process, &QProcess::errorOccurred, [this, &process, share, round](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
         Log::Warning(QStringLiteral("A helper of the warm-up cannot start: ") + process.errorString());
-        if (round == Round::First) {
-            _firstHelpers[share] = nullptr;
-            for (const std::size_t kind : _shares[share]) _gate.GiveUp(kind);
-        }
+        if (round == Round::First) FirstRoundEnded(share);
         Ended();
     });
     const QSize size = _options.PictureSize;
@@ -127,6 +122,12 @@ void HelperRounds::Need(std::size_t kind) {
             helper->write(OffscreenHelper::Need(kind));
         }
     }
+}
+
+void HelperRounds::FirstRoundEnded(std::size_t share) {
+    _firstHelpers[share] = nullptr;
+    // A scene that needs what it did not draw makes that itself.
+    for (const std::size_t kind : _shares[share]) _gate.GiveUp(kind);
 }
 
 void HelperRounds::Ended() {

@@ -53,6 +53,8 @@ private:
     /// Reads the helper's reports that have come: those of kinds made once it passes on at once, in the first round,
     /// and those of kinds kept it collects.
     void Read(QProcess& process, Round round, WarmUpShare& kept);
+    /// The share's first helper has ended, or could not start: no helper will draw what it has not made.
+    void FirstRoundEnded(std::size_t share);
     /// A share's last helper has ended.
     void Ended();
 

@@ -56,10 +56,6 @@ void Readying::HandOver(const std::vector<LookRef>& waiting) {
 
 void Readying::DrawLooks(const std::vector<LookRef>& waiting, bool amongOpaque) {
     bool blends = false;
-    // Drawn as the frame that shows them will draw them.
-    const auto beside = [&] {
-        if (blends && amongOpaque) _warmUp.DrawOpaque();
-    };
     for (const LookRef& look : waiting) {
         const ShaderVariant& variant = look->Program;
         // One drawn in this frame is ready already. A look whose maps are not ready would hand them over beyond the
@@ -72,7 +68,8 @@ void Readying::DrawLooks(const std::vector<LookRef>& waiting, bool amongOpaque) 
         _readiness.LookDrawn(variant);
         blends |= variant.Blending;
     }
-    beside();
+    // Drawn as the frame that shows them will draw them.
+    if (blends && amongOpaque) _warmUp.DrawOpaque();
 }
 
 }  // namespace kavrel::render

@@ -92,7 +92,7 @@ bool WarmUp::Step(bool smoothEdges, bool idle, bool amongOpaque) {
             if (_forLater) {
                 drew = DrawAhead(*next);
             } else {
-                drew = Draw(*next, amongOpaque && next->Blending && _readiness.IsWarmedUp(OpaqueCompanion));
+                drew = Draw(*next, amongOpaque && next->Blending);
                 if (drew) _readiness.WarmedUp(*next);
             }
         }
@@ -122,15 +122,14 @@ bool WarmUp::DrawAhead(const ShaderVariant& variant) {
 }
 
 bool WarmUp::DrawOpaque() {
-    if (!_readiness.IsWarmedUp(OpaqueCompanion)) return false;
-    DrawOpaqueStandIn();
-    return true;
-}
-
-void WarmUp::DrawOpaqueStandIn() {
+    // The app draws it only once it is warmed up, as a kind of its own; a helper makes it here.
+    if (!_forLater && !_readiness.IsWarmedUp(OpaqueCompanion)) return false;
     if (!_opaque) _opaque = StandIn(OpaqueCompanion);
     const Drawable opaque{{nullptr, 0, Mat4(1)}, _opaque, _opaque->Revision()};
+    // Its pipeline is made already, or made with the stand-in's, within the stand-in's share of the frame.
     _outOfSight.Draw(*_materials.For(opaque)->Object);
+    if (_forLater) _readiness.WarmedUp(OpaqueCompanion);
+    return true;
 }
 
 bool WarmUp::Draw(const ShaderVariant& variant, bool withOpaque) {
@@ -142,11 +141,7 @@ bool WarmUp::Draw(const ShaderVariant& variant, bool withOpaque) {
     const Drawable drawable{{nullptr, 0, toWorld}, standIn, standIn->Revision()};
     const auto look = _materials.For(drawable);
     _outOfSight.Draw(*look->Object, variant.Cull == Culling::Front);
-    if (withOpaque) {
-        // Its pipeline is made already, or made with the stand-in's, within the stand-in's share of the frame.
-        DrawOpaqueStandIn();
-        if (_forLater) _readiness.WarmedUp(OpaqueCompanion);
-    }
+    if (withOpaque) DrawOpaque();
     _standIn = std::move(standIn);
     return true;
 }

@@ -36,7 +36,8 @@ public:
     /// Whether this frame is the view's own first drawing, of its effects among them, which the view must then draw.
     bool DrawsView() const { return _drawsView; }
     /// Draws something opaque out of sight in this frame, so that Quick 3D tests what is blended in it against depth,
-    /// as in a scene with opaque things in it; only once that opaque kind is warmed up. Returns whether it drew.
+    /// as in a scene with opaque things in it; in the app only once that opaque kind is warmed up. Returns whether it
+    /// drew.
     bool DrawOpaque();
 
 private:
@@ -49,7 +50,6 @@ private:
     bool Draw(const ShaderVariant& variant, bool withOpaque = false);
     /// Draws the kind as scenes will, the next way that it is still to be drawn; returns whether it drew.
     bool DrawAhead(const ShaderVariant& variant);
-    void DrawOpaqueStandIn();
 
     Viewport& _viewport;
     GpuMaterials& _materials;
