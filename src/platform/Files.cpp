@@ -54,10 +54,6 @@ Task<QByteArray> ReadAsync(QString path) {
     return RunOnWorker([path = std::move(path)] { return Read(path); });
 }
 
-Task<QByteArray> ReadAsync(QString path, qint64 most) {
-    return RunOnWorker([path = std::move(path), most] { return Read(path, most); });
-}
-
 Task<> WriteAsync(QString path, QByteArray data) {
     return RunOnWorker([path = std::move(path), data = std::move(data)] { Write(path, data); });
 }

@@ -35,7 +35,6 @@ void Write(const QString& path, const QByteArray& data);
 
 // The same on a worker.
 Task<QByteArray> ReadAsync(QString path);
-Task<QByteArray> ReadAsync(QString path, qint64 most);
 Task<> WriteAsync(QString path, QByteArray data);
 
 }  // namespace Files
