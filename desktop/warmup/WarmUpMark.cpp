@@ -13,6 +13,8 @@ namespace kavrel {
 namespace {
 
 constexpr QByteArrayView Heading = "Kavrel AR warm-up\n";
+/// A mark is a few short lines: a file far larger is none, whatever a damaged disk made of it.
+constexpr qint64 MostBytes = 64 * 1024;
 
 }  // namespace
 
@@ -45,18 +47,21 @@ bool WarmUpMark::Holds() {
         return false;
     }
     if (!info.exists()) return false;
+    const auto spoilt = [this] {
+        Log::Warning(QStringLiteral("The warm-up's mark is spoilt, and is replaced: ") + _file);
+        QFile::remove(_file);
+        return false;
+    };
     QByteArray text;
     try {
-        text = Files::Read(_file);
+        text = Files::Read(_file, MostBytes);
+    } catch (const FileTooLargeError&) {
+        return spoilt();
     } catch (const FileError& error) {
         Log::Warning(QStringLiteral("The warm-up's mark cannot be read: ") + error.what());
         return false;
     }
-    if (!text.startsWith(Heading)) {
-        Log::Warning(QStringLiteral("The warm-up's mark is spoilt, and is replaced: ") + _file);
-        QFile::remove(_file);
-        return false;
-    }
+    if (!text.startsWith(Heading)) return spoilt();
     if (text == Text()) return true;
     Log::Info(
         QStringLiteral("The warm-up's mark is of another build, driver or cache of the driver's: it is warmed up "

@@ -213,6 +213,11 @@ TEST_F(Helpers, ReplaceWhatStandsWhereTheMarkOrTheLockBelongs) {
     } cases[] = {
         {"a folder for the mark", _mark, folder},
         {"a spoilt mark", _mark, garbage},
+        {"a mark of gigabytes", _mark,
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(qint64{3} << 30);
+         }},
         {"a folder for the lock", _lock, folder},
         {"a spoilt lock", _lock, garbage},
     };
